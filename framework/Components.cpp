@@ -1,0 +1,7 @@
+#include "framework/Components.h"
+
+namespace Corvand {
+
+void RegisterComponents(Engine::ComponentRegistry&) {}
+
+}  // namespace Corvand
