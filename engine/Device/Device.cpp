@@ -53,6 +53,10 @@ void Device::BeginFrame(float seconds) {
     mAnalytics.BeginFrame();
 }
 
+Orientation Device::Orientation() const {
+    return ScreenWidth() > ScreenHeight() ? Engine::Orientation::LandscapeLeft : Engine::Orientation::Portrait;
+}
+
 bool Device::OpenLink(std::string_view address) {
     if (!IsWebAddress(address)) {
         Log::Warning(fmt::format("Not opening '{}': only http and https addresses are opened", address));

@@ -55,7 +55,8 @@ public:
     virtual float ScreenDensity() const = 0;
     /// The pixels that no notch or system bar covers.
     virtual Rect SafeArea() const = 0;
-    virtual Engine::Orientation Orientation() const = 0;
+    /// A device that cannot tell how it is held goes by the shape of its screen.
+    virtual Engine::Orientation Orientation() const;
     virtual bool IsFullScreen() const = 0;
     /// The screen may refuse: IsFullScreen() tells at once.
     virtual void SetFullScreen(bool isFullScreen) = 0;

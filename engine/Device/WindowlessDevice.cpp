@@ -7,11 +7,6 @@ void WindowlessDevice::BeginFrame(float seconds) {
     Device::BeginFrame(seconds);
 }
 
-Orientation WindowlessDevice::Orientation() const {
-    const bool isWide = mScreenSize.x > mScreenSize.y;
-    return mOrientation.value_or(isWide ? Engine::Orientation::LandscapeLeft : Engine::Orientation::Portrait);
-}
-
 bool WindowlessDevice::OpenInBrowser(const std::string& address) {
     mOpenedLinks.push_back(address);
     return true;

@@ -23,8 +23,7 @@ public:
     /// The whole screen, unless set.
     Rect SafeArea() const override { return mSafeArea.value_or(Rect::FromMinMax({}, mScreenSize)); }
     void SetSafeArea(const Rect& area) { mSafeArea = area; }
-    /// Follows the screen's shape, unless set.
-    Engine::Orientation Orientation() const override;
+    Engine::Orientation Orientation() const override { return mOrientation.value_or(Device::Orientation()); }
     void SetOrientation(Engine::Orientation orientation) { mOrientation = orientation; }
     bool IsFullScreen() const override { return mIsFullScreen; }
     void SetFullScreen(bool isFullScreen) override { mIsFullScreen = isFullScreen && mIsFullScreenAllowed; }

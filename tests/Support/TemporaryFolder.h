@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Testing {
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return mPath; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return mPath / name; }
+
+    /// Makes the folders on the way, and returns the file's whole path.
+    std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const;
+    /// Empty when there is no such file.
+    std::string Read(const std::filesystem::path& name) const;
+
+private:
+    std::filesystem::path mPath;
+};
+
+}  // namespace Testing

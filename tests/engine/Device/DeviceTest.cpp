@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "engine/Core/Error.h"
+#include "engine/Device/WindowlessDevice.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+TEST(Device, TheNewestLivingOneIsCurrent) {
+    auto older = std::make_unique<WindowlessDevice>();
+    auto newer = std::make_unique<WindowlessDevice>();
+    EXPECT_EQ(&Device::Current(), newer.get());
+    older.reset();
+    EXPECT_EQ(&Device::Current(), newer.get());
+    newer.reset();
+    EXPECT_THROW(Device::Current(), Error);
+}
+
+TEST(Device, SavesThePreferencesWhenItEnds) {
+    const Testing::TemporaryFolder folder;
+    WindowlessDevice(folder.Path()).Preferences().SetInt("level", 3);
+    EXPECT_EQ(PreferenceStore(folder / "preferences.db").GetInt("level"), 3);
+}
+
+TEST(Device, OpensWebAddressesOnly) {
+    Testing::LogCapture log;
+    WindowlessDevice device;
+    for (const char* address : {"", "https://", "file:///etc/passwd", "--help", "javascript:alert(1)",
+                                "httpsx://a.example", "https://a.example --flag", "https://a.example\n"}) {
+        EXPECT_FALSE(device.OpenLink(address)) << address;
+    }
+    EXPECT_EQ(log.Warnings.size(), 8u);
+    EXPECT_TRUE(device.OpenLink("https://a.example/?q=1&r=2"));
+    EXPECT_TRUE(device.OpenLink("HTTP://b.example"));
+    EXPECT_THAT(device.OpenedLinks(), testing::ElementsAre("https://a.example/?q=1&r=2", "HTTP://b.example"));
+}
+
+}  // namespace
+}  // namespace Engine

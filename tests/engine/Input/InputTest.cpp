@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/Input/Input.h"
+
+namespace Engine {
+namespace {
+
+constexpr ButtonState Idle;
+constexpr ButtonState Down{.WentDown = true, .IsHeld = true};
+constexpr ButtonState Held{.IsHeld = true};
+constexpr ButtonState Up{.WentUp = true};
+
+class InputTest : public testing::Test {
+protected:
+    /// Steps a frame and gives button 0.
+    ButtonState Frame() {
+        input.BeginFrame(0.02f);
+        return input.Button(0);
+    }
+
+    Input input;
+};
+
+TEST_F(InputTest, ButtonsKeysAndTheWheelAreReportedPerFrame) {
+    input.Press({5, 6}, 1);
+    input.PressKey(Key::F12);
+    input.TurnWheel(1);
+    input.TurnWheel(2);
+    EXPECT_EQ(input.Button(1), Idle) << "nothing shows before the frame begins";
+
+    EXPECT_EQ(Frame(), Idle);
+    EXPECT_EQ(input.Button(1), Down);
+    EXPECT_EQ(input.Button(Key::F12), Down);
+    EXPECT_EQ(input.Wheel(), 3);
+
+    input.PressKey(Key::F12);
+    input.Release(1);
+    input.Press({0, 0}, 7);
+    Frame();
+    EXPECT_EQ(input.Button(1), Up);
+    EXPECT_EQ(input.Button(Key::F12), Held);
+    EXPECT_EQ(input.Button(7), Idle);
+    EXPECT_EQ(input.Wheel(), 0);
+    EXPECT_EQ(input.PointerPosition(), Vec2(5, 6));
+}
+
+TEST_F(InputTest, TapsThatArriveTogetherAreEachSeenWhereTheyHappened) {
+    input.Tap({10, 10});
+    input.Tap({90, 90});
+    input.MovePointer({1, 1});
+
+    const std::pair<ButtonState, float> frames[] = {{Down, 10}, {Up, 10}, {Down, 90}, {Up, 90}, {Idle, 1}};
+    for (const auto& [state, place] : frames) {
+        EXPECT_EQ(Frame(), state);
+        EXPECT_EQ(input.PointerPosition(), Vec2(place));
+    }
+}
+
+TEST_F(InputTest, OnlyTheFirstFingerIsButtonZero) {
+    input.BeginTouch(7, {10, 10});
+    input.BeginTouch(3, {200, 200});
+    EXPECT_EQ(Frame(), Down);
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[1].Phase, TouchPhase::Began);
+
+    input.MoveTouch(3, {210, 200});
+    input.MoveTouch(3, {230, 205});
+    EXPECT_EQ(Frame(), Held);
+    EXPECT_EQ(input.PointerPosition(), Vec2(10, 10));
+    EXPECT_EQ(input.Touches()[0].Phase, TouchPhase::Stationary);
+    EXPECT_EQ(input.Touches()[1].Phase, TouchPhase::Moved);
+    EXPECT_EQ(input.Touches()[1].DeltaPosition, Vec2(30, 5));
+
+    input.EndTouch(7, {12, 10});
+    EXPECT_EQ(Frame(), Up);
+    EXPECT_EQ(input.Touches()[0].Phase, TouchPhase::Ended);
+
+    input.BeginTouch(8, {50, 50});
+    input.CancelTouch(3);
+    EXPECT_EQ(Frame(), Idle) << "another finger was still down";
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].Phase, TouchPhase::Canceled);
+}
+
+TEST_F(InputTest, QuickTouchesInOnePlaceCountUp) {
+    const auto tapCountAt = [this](Vec2 place) {
+        input.BeginTouch(0, place);
+        input.EndTouch(0, place);
+        EXPECT_EQ(Frame(), Down);
+        EXPECT_EQ(Frame(), Up);
+        return input.Touches().front().TapCount;
+    };
+    EXPECT_EQ(tapCountAt({10, 10}), 1);
+    EXPECT_EQ(tapCountAt({12, 10}), 2);
+    EXPECT_EQ(tapCountAt({300, 10}), 1);
+    input.BeginFrame(1);
+    EXPECT_EQ(tapCountAt({300, 10}), 1);
+}
+
+TEST_F(InputTest, AWidgetKeepsAPressUntilItsRelease) {
+    input.Tap({1, 1});
+    input.Tap({2, 2});
+    Frame();
+    input.TakePressForWidget();
+    EXPECT_EQ(Frame(), Up);
+    EXPECT_EQ(input.PressTakenBy(), PressTaker::Widget);
+    EXPECT_EQ(Frame(), Down);
+    EXPECT_FALSE(input.IsPressTaken());
+}
+
+TEST_F(InputTest, APressBelongsToWhoeverHadTheScreenWhenItBegan) {
+    input.Press({1, 1});
+    Frame();
+    input.SetCoveredByAdvertisement(true);
+    input.Release();
+    EXPECT_EQ(Frame(), Up);
+
+    input.BeginTouch(0, {2, 2});
+    EXPECT_EQ(Frame(), Idle);
+    EXPECT_TRUE(input.Touches().empty());
+    EXPECT_EQ(input.AdvertisementButton(), Down);
+
+    input.SetCoveredByAdvertisement(false);
+    input.EndTouch(0, {2, 2});
+    EXPECT_EQ(Frame(), Idle);
+    EXPECT_EQ(input.AdvertisementButton(), Up);
+    EXPECT_EQ(input.PressTakenBy(), PressTaker::Advertisement);
+}
+
+}  // namespace
+}  // namespace Engine
