@@ -1,0 +1,22 @@
+#include "engine/Player/Modules.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Engine {
+
+// The order is the order of the systems' calls within each moment of the frame.
+void AddEngineModules([[maybe_unused]] Scene& scene) {
+    // Drawing comes first, so that it outlives everything that holds its resources.
+
+    // Physics.
+
+    // Animation.
+
+    // Text and widgets.
+
+    // Particles.
+
+    // Sound.
+}
+
+}  // namespace Engine
