@@ -18,7 +18,8 @@ constexpr int MaxNesting = 16;
 void RequireInsideFolders(const std::string& name) {
     const bool hasOddCharacter = name.find_first_of(std::string_view("\\\0", 2)) != std::string::npos;
     if (hasOddCharacter || name.starts_with('/') || ('/' + name + '/').find("/../") != std::string::npos) {
-        throw Error(fmt::format("the name '{}' reaches outside the assets; expected a relative path without '..'", name));
+        throw Error(
+            fmt::format("the name '{}' reaches outside the assets; expected a relative path without '..'", name));
     }
 }
 

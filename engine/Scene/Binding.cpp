@@ -47,7 +47,8 @@ void Binding::Invoke(const OperationArgument& value) const {
 void Binding::Read(const DataNode& node, const FieldReader& reader) {
     mCalls.clear();
     const bool isOneCall = node.IsScalar() || node.IsMap();
-    for (const DataNode& call : isOneCall ? std::span(&node, 1) : node.AsList()) mCalls.push_back(ReadCall(call, reader));
+    for (const DataNode& call : isOneCall ? std::span(&node, 1) : node.AsList())
+        mCalls.push_back(ReadCall(call, reader));
 }
 
 void Binding::MapReferences(const ReferenceMapper& mapper) {

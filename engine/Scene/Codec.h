@@ -100,7 +100,8 @@ struct Codec<E> {
         const std::optional<E> parsed = node.IsScalar() ? ParseEnum<E>(node.AsText()) : std::nullopt;
         if (!parsed) {
             std::string names;
-            for (const auto& entry : EnumEntries<E>()) names.append(names.empty() ? "one of " : ", ").append(entry.Name);
+            for (const auto& entry : EnumEntries<E>())
+                names.append(names.empty() ? "one of " : ", ").append(entry.Name);
             node.FailExpecting(names);
         }
         value = *parsed;

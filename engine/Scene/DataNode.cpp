@@ -51,14 +51,16 @@ private:
     }
 
     void Fill(DataNode& node, const YAML::Node& source, int depth) {
-        if (depth > MaxDepth) node.Fail(fmt::format("nested deeper than {} levels; is an alias inside itself?", MaxDepth));
+        if (depth > MaxDepth)
+            node.Fail(fmt::format("nested deeper than {} levels; is an alias inside itself?", MaxDepth));
         if (source.IsScalar()) {
             node.mKind = Kind::Scalar;
             node.mText = source.Scalar();
         }
         mTextBytes += node.mKey.size() + node.mText.size();
         if (++mNodeCount > MaxNodes || mTextBytes > MaxTextBytes) {
-            node.Fail(fmt::format("the file is too large with its aliases written out; expected at most {} values", MaxNodes));
+            node.Fail(fmt::format("the file is too large with its aliases written out; expected at most {} values",
+                                  MaxNodes));
         }
 
         if (source.IsSequence()) FillList(node, source, depth);

@@ -77,7 +77,8 @@ public:
     /// The two are member functions, or callables that take the T first.
     template <class Getter, class Setter>
     void Add(std::string_view name, Getter getter, Setter setter) {
-        mDescription.FieldList.push_back(std::make_unique<AccessedField<Owner, T, Getter, Setter>>(name, getter, setter));
+        mDescription.FieldList.push_back(
+            std::make_unique<AccessedField<Owner, T, Getter, Setter>>(name, getter, setter));
     }
 
     template <class Class, class Result>

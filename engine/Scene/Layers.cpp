@@ -8,7 +8,8 @@ namespace Engine {
 
 int LayerTable::Add(std::string_view name) {
     if (const std::optional<int> known = Find(name)) return *known;
-    if (mCount == Capacity) throw Error(fmt::format("no room for the layer '{}'; there are {} at most", name, Capacity));
+    if (mCount == Capacity)
+        throw Error(fmt::format("no room for the layer '{}'; there are {} at most", name, Capacity));
     mNames[mCount] = name;
     return mCount++;
 }

@@ -64,7 +64,8 @@ void TreeBuilder::Apply(SceneObject& object, const DataNode& description, SceneO
 
 void TreeBuilder::ApplyTemplate(SceneObject& object, const std::string& name) {
     if (std::ranges::find(mOpenTemplates, name) != mOpenTemplates.end()) {
-        throw Error(fmt::format("the template '{0}' contains itself: {1} > {0}", name, fmt::join(mOpenTemplates, " > ")));
+        throw Error(
+            fmt::format("the template '{0}' contains itself: {1} > {0}", name, fmt::join(mOpenTemplates, " > ")));
     }
     const DataNode& source = mScene.Templates().Source(name);
 
@@ -91,8 +92,10 @@ void TreeBuilder::ApplyEntry(SceneObject& object, const DataNode& entry, SceneOb
     } else if (key == "children") {
         AddChildren(object, entry, fileRoot);
     } else if (key != "from" && key != "overrides") {
-        entry.Fail(fmt::format("unknown key '{}'; expected a component or one of name, from, active, tag, layer, "
-                               "position, rotation, scale, children, overrides", key));
+        entry.Fail(
+            fmt::format("unknown key '{}'; expected a component or one of name, from, active, tag, layer, "
+                        "position, rotation, scale, children, overrides",
+                        key));
     }
 }
 
@@ -116,7 +119,8 @@ void TreeBuilder::ApplyOverrides(SceneObject& object, const DataNode& overrides,
 }
 
 void TreeBuilder::AddChildren(SceneObject& parent, const DataNode& children, SceneObject& fileRoot) {
-    for (const DataNode& child : children.AsList()) Apply(mScene.CreateObject("", &parent.GetTransform()), child, fileRoot);
+    for (const DataNode& child : children.AsList())
+        Apply(mScene.CreateObject("", &parent.GetTransform()), child, fileRoot);
 }
 
 Component& TreeBuilder::ComponentFor(SceneObject& object, const DataNode& entry) {

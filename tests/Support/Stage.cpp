@@ -1,0 +1,49 @@
+#include "tests/Support/Stage.h"
+
+#include "engine/Player/Modules.h"
+
+namespace Testing {
+
+Stage::Stage(std::string program, const std::filesystem::path& dataFolder) : mProgram(std::move(program)) {
+    Restart(dataFolder);
+}
+
+void Stage::Restart(const std::filesystem::path& dataFolder) {
+    mScene.reset();
+    mDevice.emplace(dataFolder);
+    Engine::AddEngineModules(mScene.emplace(Engine::StandardAssetFolders(mProgram)));
+}
+
+void Stage::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) Scene().Step(FrameSeconds);
+}
+
+void Stage::Run(float seconds) {
+    Step(Engine::RoundToInt(seconds / FrameSeconds));
+}
+
+bool Stage::RunUntil(const std::function<bool()>& condition, float limitSeconds) {
+    for (int left = Engine::RoundToInt(limitSeconds / FrameSeconds); !condition(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Stage::Tap(const Engine::Vec2& pixel) {
+    Device().Input().Tap(pixel);
+    Step(2);
+}
+
+void Stage::LoadText(const std::string& yaml) {
+    Scene().Assets().AddFile("Test.yaml", yaml);
+    Scene().LoadAdditive("Test");
+}
+
+Engine::SceneObject& Stage::ObjectAt(std::string_view path) {
+    Engine::SceneObject* object = Scene().Find(path);
+    if (!object) throw Engine::Error("There is no object " + std::string(path));
+    return *object;
+}
+
+}  // namespace Testing
