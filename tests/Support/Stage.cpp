@@ -18,7 +18,7 @@ void Stage::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) Scene().Step(FrameSeconds);
 }
 
-void Stage::Run(float seconds) {
+void Stage::RunFor(float seconds) {
     Step(Engine::RoundToInt(seconds / FrameSeconds));
 }
 

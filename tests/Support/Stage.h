@@ -25,7 +25,7 @@ public:
     float FrameSeconds = 1.0f / 60;
 
     void Step(int frames = 1);
-    void Run(float seconds);
+    void RunFor(float seconds);
     /// Steps until the condition holds; false when it still does not after `limitSeconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 10);
     /// Presses and releases at a pixel, which takes two frames.

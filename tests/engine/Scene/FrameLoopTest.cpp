@@ -1,0 +1,157 @@
+#include "tests/Support/SceneTest.h"
+#include "tests/engine/Scene/Probe.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::Probe;
+
+using FrameLoop = Testing::SceneTest;
+
+TEST_F(FrameLoop, CallsComeByPhaseAndWithinAPhaseInOrderOfCreation) {
+    Probe& a = Create<Probe>("a");
+    Create<Probe>("b");
+    a.GetObject().SetActive(false);
+    Scene().Step(0);
+    a.GetObject().SetActive(true);
+    Probe::TakeTrace();
+
+    Scene().Step(0.02f);
+    EXPECT_THAT(Probe::TakeTrace(),
+                ElementsAre("a.First", "a.Physics", "b.Physics", "a.Frame", "b.Frame", "a.After", "b.After"));
+}
+
+TEST_F(FrameLoop, CreationWaitsForActivityAndDestructionDoesNot) {
+    SceneObject& parent = Scene().CreateObject("parent");
+    parent.SetActive(false);
+    Create<Probe>("child", &parent.GetTransform());
+    Create<Probe>("never", &parent.GetTransform()).GetObject().SetActive(false);
+    Step();
+    EXPECT_THAT(Probe::TakeTrace(), IsEmpty());
+
+    parent.SetActive(true);
+    Scene().Destroy(parent);
+    Scene().Step(0);
+    EXPECT_THAT(Probe::TakeTrace(), ElementsAre("child.Create", "child.Enable", "child.First", "child.Frame",
+                                                "child.After", "child.Disable", "child.Destroy", "never.Destroy"));
+}
+
+TEST_F(FrameLoop, AHandleEmptiesAtTheEndOfTheFrameAndStaysEmptyWhenItsSlotIsReused) {
+    const Handle<Probe> probe = &Create<Probe>();
+    Scene().Destroy(probe->GetObject());
+    EXPECT_TRUE(probe);
+
+    Step();
+    for (int i = 0; i < 4; ++i) Create<Probe>();
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->IsEnabled(), Error);
+}
+
+TEST_F(FrameLoop, LastCallsMayCreateDestroyAndReparent) {
+    Probe& dying = Create<Probe>("dying");
+    const Handle<Probe> rescued = &Create<Probe>("rescued", &dying.GetTransform());
+    const Handle<Probe> victim = &Create<Probe>("victim");
+    Handle<Probe> latecomer;
+    dying.Hook = [&](std::string_view call) {
+        if (call != "Destroy") return;
+        rescued->GetTransform().SetParent(nullptr);
+        latecomer = &Create<Probe>("latecomer", &dying.GetTransform());
+        Scene().Destroy(*victim);
+        Scene().Destroy(victim->GetObject());
+    };
+
+    Scene().Destroy(dying.GetObject());
+    Step(2);
+    EXPECT_TRUE(rescued);
+    EXPECT_FALSE(victim);
+    EXPECT_FALSE(latecomer);
+    EXPECT_EQ(Scene().ObjectCount(), 1u);
+    EXPECT_THAT(Probe::TakeTrace(), testing::Contains("victim.Destroy").Times(1));
+}
+
+TEST_F(FrameLoop, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn) {
+    Create<Probe>("broken", &Scene().CreateObject("root").GetTransform()).Hook = [](std::string_view call) {
+        if (call == "Frame") throw Error("out of luck");
+    };
+    Create<Probe>("sound");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre("root/broken (Probe): out of luck"));
+    EXPECT_THAT(Probe::TakeTrace(), testing::Contains("sound.Frame"));
+}
+
+TEST_F(FrameLoop, PhysicsStepsFollowGameTimeAtAnyFrameRateAndAStallIsCapped) {
+    int steps = 0;
+    Probe& probe = Create<Probe>();
+    probe.Hook = [&steps](std::string_view call) { steps += call == "Physics"; };
+    for (const int rate : {30, 50, 60, 144}) {
+        FrameSeconds = 1.0f / rate;
+        RunFor(2);
+        EXPECT_EQ(std::exchange(steps, 0), 100) << rate;
+    }
+    for (const float stall : {60.0f, std::nanf(""), -1.0f}) Scene().Step(stall);
+    EXPECT_EQ(steps, 5);
+    probe.Hook = nullptr;
+}
+
+TEST_F(FrameLoop, DelayedCallsComeWhenDueUnlessTheirOwnerIsGone) {
+    std::string calls;
+    Probe& owner = Create<Probe>();
+    Probe& doomed = Create<Probe>();
+    owner.CallAfter(0.5f, [&] { calls += 'b'; });
+    owner.CallAfter(0.2f, [&] { calls += 'a'; });
+    doomed.CallAfter(0.1f, [&] { calls += 'x'; });
+    Scene().Destroy(doomed);
+
+    RunFor(0.4f);
+    EXPECT_EQ(calls, "a");
+    RunFor(0.2f);
+    EXPECT_EQ(calls, "ab");
+}
+
+Routine Count(std::string& marks) {
+    for (;;) {
+        marks += 'n';
+        co_await Until::EndOfFrame;
+        marks += 'e';
+        co_await Until::NextFrame;
+    }
+}
+
+Routine FailLater() {
+    co_await Until::NextFrame;
+    throw Error("tripped");
+}
+
+TEST_F(FrameLoop, RoutinesResumeEachFrameUntilTheyFailOrTheirObjectIsDeactivated) {
+    std::string marks;
+    Probe& owner = Create<Probe>();
+    owner.StartRoutine(FailLater());
+    owner.StartRoutine(Count(marks));
+    Step(2);
+    EXPECT_EQ(marks, "nene");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tripped")));
+
+    owner.GetObject().SetActive(false);
+    owner.GetObject().SetActive(true);
+    Step(2);
+    EXPECT_EQ(marks, "nene");
+}
+
+TEST_F(FrameLoop, ASceneChangeWaitsForTheFrameAndSparesKeptObjects) {
+    Scene().Assets().AddFile("Next.yaml", "children: [{ name: fresh }]");
+    Scene().KeepAcrossScenes(Scene().CreateObject("kept"));
+    Create<Probe>("old").Hook = [this](std::string_view call) {
+        if (call == "Frame") Scene().Load("Next");
+    };
+    Step();
+    EXPECT_THAT(Probe::TakeTrace(), testing::IsSupersetOf({"old.After", "old.Destroy"}));
+    EXPECT_EQ(Scene().Name(), "Next");
+    EXPECT_TRUE(Scene().Find("kept") && Scene().Find("fresh"));
+    EXPECT_EQ(Scene().ObjectCount(), 2u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "tests/Support/SceneTest.h"
+
+namespace Engine {
+namespace {
+
+class Transforms : public Testing::SceneTest {
+protected:
+    Transform& Parent = Scene().CreateObject("parent").GetTransform();
+    Transform& Child = Scene().CreateObject("child", &Parent).GetTransform();
+};
+
+TEST_F(Transforms, ReparentingCanKeepTheWorldPose) {
+    Parent.SetLocalPosition({1, 2, 3});
+    Parent.SetLocalEulerAngles({0, 0, 90});
+    Parent.SetLocalScale({2, 3, 4});
+    Child.SetLocalPosition({1, 0, 0});
+    const Mat4 before = Child.LocalToWorld();
+    EXPECT_LT(glm::distance(Child.Position(), Vec3(1, 4, 3)), 1e-5f);
+
+    for (Transform* parent : {static_cast<Transform*>(nullptr), &Parent}) {
+        Child.SetParent(parent, true);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_LT(glm::distance(Child.LocalToWorld()[column], before[column]), 1e-5f);
+        }
+    }
+}
+
+TEST_F(Transforms, AZeroScaleSpreadsNoNaN) {
+    Parent.SetLocalScale({0, 1, 1});
+    Child.SetPosition({5, 6, 7});
+    Scene().CreateObject("other").GetTransform().SetParent(&Child, true);
+    EXPECT_EQ(Child.Position(), Vec3(0, 6, 7));
+    EXPECT_TRUE(IsFinite(Child.Children().begin()->LocalScale()));
+    EXPECT_TRUE(IsFinite(MultiplyPoint(Child.WorldToLocal(), {1, 1, 1})));
+}
+
+TEST_F(Transforms, TheChangedFlagFollowsRealChangesAbove) {
+    Child.SetHasChanged(false);
+    Parent.SetLocalPosition(Parent.LocalPosition());
+    EXPECT_FALSE(Child.HasChanged());
+    Parent.SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(Child.HasChanged());
+}
+
+TEST_F(Transforms, CyclesAreRefusedAndSiblingsReorder) {
+    EXPECT_THROW(Parent.SetParent(&Child), Error);
+    EXPECT_THROW(Parent.SetParent(&Parent), Error);
+
+    Transform& second = Scene().CreateObject("second", &Parent).GetTransform();
+    Transform& third = Scene().CreateObject("third", &Parent).GetTransform();
+    third.SetSiblingIndex(0);
+    Child.SetSiblingIndex(99);
+    EXPECT_THAT(Parent.Children().Snapshot(), testing::ElementsAre(&third, &second, &Child));
+    EXPECT_EQ(Child.SiblingIndex(), 2);
+}
+
+}  // namespace
+}  // namespace Engine
