@@ -1,5 +1,6 @@
 #include "engine/Player/Modules.h"
 
+#include "engine/Animation/AnimationSystem.h"
 #include "engine/Scene/Scene.h"
 
 namespace Engine {
@@ -11,6 +12,8 @@ void AddEngineModules([[maybe_unused]] Scene& scene) {
     // Physics.
 
     // Animation.
+    scene.AddSystem<AnimationSystem>();
+    scene.Components().Add<Animator>();
 
     // Text and widgets.
 
