@@ -1,6 +1,7 @@
 #include "engine/Player/Modules.h"
 
 #include "engine/Animation/AnimationSystem.h"
+#include "engine/Rendering/RenderSystem.h"
 #include "engine/Scene/Scene.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ namespace Engine {
 // The order is the order of the systems' calls within each moment of the frame.
 void AddEngineModules([[maybe_unused]] Scene& scene) {
     // Drawing comes first, so that it outlives everything that holds its resources.
+    RenderSystem::AddTo(scene);
 
     // Physics.
 
