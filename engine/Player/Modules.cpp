@@ -3,6 +3,7 @@
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Sdk/AnalyticsService.h"
 
 namespace Engine {
 
@@ -20,6 +21,9 @@ void AddEngineModules([[maybe_unused]] Scene& scene) {
     // Text and widgets.
 
     // Particles.
+
+    // Outside services.
+    scene.Components().Add<AnalyticsService>();
 
     // Sound.
 }
