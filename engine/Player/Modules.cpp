@@ -1,6 +1,11 @@
 #include "engine/Player/Modules.h"
 
 #include "engine/Animation/AnimationSystem.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Physics/Physics2D.h"
+#include "engine/Physics/Physics3D.h"
+#include "engine/Physics/PhysicsSettings.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Sdk/AnalyticsService.h"
@@ -13,6 +18,10 @@ void AddEngineModules([[maybe_unused]] Scene& scene) {
     RenderSystem::AddTo(scene);
 
     // Physics.
+    scene.AddSystem<Physics2D>();
+    scene.AddSystem<Physics3D>();
+    scene.Components().Add<Body2D, BoxCollider2D, CircleCollider2D, PolygonCollider2D>();
+    scene.Components().Add<Body3D, BoxCollider3D, SphereCollider3D, MeshCollider3D, PhysicsSettings>();
 
     // Animation.
     scene.AddSystem<AnimationSystem>();
@@ -26,6 +35,8 @@ void AddEngineModules([[maybe_unused]] Scene& scene) {
     scene.Components().Add<AnalyticsService>();
 
     // Sound.
+    scene.AddSystem<AudioSystem>();
+    scene.Components().Add<AudioSource>();
 }
 
 }  // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/Audio/Mixer.h"
+
+#include <algorithm>
+
+#include "engine/Core/Maths.h"
+
+namespace Engine {
+
+namespace {
+
+/// How long a glide from full volume to silence takes: 15 ms.
+constexpr std::size_t GlideSamples = SampleRate * 15 / 1000;
+constexpr float GlidePerSample = 1.0f / GlideSamples;
+
+}  // namespace
+
+Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, float volume) {
+    const std::scoped_lock lock(mMutex);
+    const std::size_t length = clip->Samples.size();
+    *std::ranges::min_element(mVoices, {}, &Voice::Remaining) = {
+        .Id = ++mLastId, .Clip = std::move(clip), .End = length, .Gain = volume, .TargetGain = volume};
+    return mLastId;
+}
+
+void Mixer::SetVolume(VoiceId id, float volume) {
+    const std::scoped_lock lock(mMutex);
+    if (Voice* voice = Find(id)) voice->TargetGain = volume;
+}
+
+void Mixer::Stop(VoiceId id) {
+    const std::scoped_lock lock(mMutex);
+    Voice* voice = Find(id);
+    if (!voice) return;
+    voice->TargetGain = 0;
+    // What nobody has heard yet needs no fade, so ten restarts in one frame sound like one.
+    voice->End = voice->Position == 0 ? 0 : std::min(voice->End, voice->Position + GlideSamples);
+}
+
+void Mixer::Render(std::span<float> output) {
+    const std::scoped_lock lock(mMutex);
+    for (float& sample : output) {
+        if (mUsedOfBlock == mBlock.size()) MixNextBlock();
+        sample = mBlock[mUsedOfBlock++];
+    }
+}
+
+Mixer::Voice* Mixer::Find(VoiceId id) {
+    const auto found = std::ranges::find(mVoices, id, &Voice::Id);
+    return found == mVoices.end() ? nullptr : &*found;
+}
+
+void Mixer::MixNextBlock() {
+    Limiter::Block sum{};
+    for (Voice& voice : mVoices) voice.AddTo(sum);
+    mBlock = mLimiter.Process(sum);
+    mUsedOfBlock = 0;
+}
+
+void Mixer::Voice::AddTo(Limiter::Block& block) {
+    for (float& sample : std::span(block).first(std::min(block.size(), Remaining()))) {
+        Gain += Clamp(TargetGain - Gain, -GlidePerSample, GlidePerSample);
+        sample += Gain * Clip->Samples[Position++];
+    }
+}
+
+}  // namespace Engine
