@@ -1,12 +1,20 @@
 #include "framework/Components.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Common/ExportDataHolder.h"
+#include "framework/Common/ExportDataLayer.h"
+#include "framework/Common/Globals.h"
+#include "framework/Common/InactivateOnReset.h"
+#include "framework/Common/PlatformGlobals.h"
+#include "framework/Common/RandomList.h"
 #include "framework/Common/SDKService.h"
 #include "framework/Services/FBManager.h"
 
 namespace Corvand {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<Common::LoadableComponent, Common::InactivateOnReset, Common::Globals, Common::PlatformGlobals,
+                 Common::RandomList, Common::ExportDataHolder, Common::ExportDataLayer>();
     registry.Add<Common::SDKService, Services::FBManager>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -69,6 +70,19 @@ bool IsWhiteSpace(char32_t codePoint) {
 
 bool IsLetter(char32_t codePoint) {
     return u_isalpha(static_cast<UChar32>(codePoint));
+}
+
+bool IsDigit(char32_t codePoint) {
+    return u_isdigit(static_cast<UChar32>(codePoint));
+}
+
+std::u32string Decompose(char32_t codePoint) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFDInstance(status);
+    icu::UnicodeString parts;
+    if (U_FAILURE(status) || !normalizer->getDecomposition(static_cast<UChar32>(codePoint), parts)) return {codePoint};
+    std::string text;
+    return ToCodePoints(parts.toUTF8String(text));
 }
 
 }  // namespace Engine::Utf8

@@ -20,5 +20,8 @@ std::string FromUtf16(std::u16string_view units);
 
 bool IsWhiteSpace(char32_t codePoint);
 bool IsLetter(char32_t codePoint);
+bool IsDigit(char32_t codePoint);
+/// The canonical decomposition: an accented letter gives its base letter and then its marks.
+std::u32string Decompose(char32_t codePoint);
 
 }  // namespace Engine::Utf8

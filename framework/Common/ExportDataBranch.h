@@ -16,7 +16,7 @@ struct ExportDataBranch {
     std::string Name;  ///< Trimmed; may be empty.
     std::optional<std::string> Text;
     ExportDataBranch* Parent = nullptr;
-    std::vector<std::unique_ptr<ExportDataBranch>> Children;              ///< In text order, named or not.
+    std::vector<std::unique_ptr<ExportDataBranch>> Children;               ///< In text order, named or not.
     std::map<std::string, ExportDataBranch*, std::less<>> ChildrenByName;  ///< The last child of each name.
 
     const ExportDataBranch* GetChild(std::string_view name) const {

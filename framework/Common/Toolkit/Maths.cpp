@@ -86,7 +86,7 @@ float GetLoopRatio(float time, float loopTime, float defaultValue, bool isSmooth
 
 float GetCutBackRatioOnUpdateDeltaTime(float cutTime) {
     if (cutTime <= 0) return 0;
-    return std::max(0.0f, 1 - Engine::Scene::Current().DeltaTime() / cutTime);
+    return std::max(0.0f, 1 - Engine::Scene::Current().Time().FrameSeconds / cutTime);
 }
 
 float GetPercentOfPoweredValue(float value, float min, float max, int power) {

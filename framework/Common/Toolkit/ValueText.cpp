@@ -1,9 +1,10 @@
 #include "framework/Common/Toolkit/ValueText.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <tuple>
 
-#include <fmt/format.h>
+#include "engine/Core/Culture.h"
 
 namespace Corvand::Common::Toolkit {
 
@@ -26,6 +27,13 @@ bool ReadNumbers(std::string_view text, Engine::Vec4& numbers) {
     if (!items) return false;
     for (int i = 0; i < 4 && i < std::ssize(*items); ++i) numbers[i] = (*items)[i];
     return true;
+}
+
+std::string JoinNumbers(std::initializer_list<float> numbers, char separator) {
+    std::string text;
+    for (const float number : numbers) text += Detail::WriteReal(number) + separator;
+    text.pop_back();
+    return text;
 }
 
 bool ReadHexadecimal(std::string_view digits, std::any& value) {
@@ -116,27 +124,27 @@ bool Read(std::string_view text, Engine::Color& value) {
 }
 
 std::string Write(const Engine::Vec2& value, char separator) {
-    return fmt::format("{1}{0}{2}", separator, value.x, value.y);
+    return JoinNumbers({value.x, value.y}, separator);
 }
 
 std::string Write(const Engine::Vec3& value, char separator) {
-    return fmt::format("{1}{0}{2}{0}{3}", separator, value.x, value.y, value.z);
+    return JoinNumbers({value.x, value.y, value.z}, separator);
 }
 
 std::string Write(const Engine::Rect& value, char separator) {
-    return fmt::format("{1}{0}{2}{0}{3}{0}{4}", separator, value.X, value.Y, value.Width, value.Height);
+    return JoinNumbers({value.X, value.Y, value.Width, value.Height}, separator);
 }
 
 std::string Write(const Engine::Color& value, char separator) {
-    return fmt::format("{1}{0}{2}{0}{3}{0}{4}", separator, value.R, value.G, value.B, value.A);
+    return JoinNumbers({value.R, value.G, value.B, value.A}, separator);
 }
 
 std::string WriteReal(float value) {
-    return fmt::to_string(value);
+    return Engine::Culture().Format(value);
 }
 
 std::string WriteReal(double value) {
-    return fmt::to_string(value);
+    return Engine::Culture().Format(value);
 }
 
 }  // namespace Detail

@@ -14,6 +14,7 @@
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/Geometry.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/TypeName.h"
 #include "framework/Common/Toolkit/Text.h"
 
 // Small values kept as text. The form is the same on every device, whatever its culture. Reading never throws.
@@ -39,7 +40,6 @@ namespace Detail {
 std::vector<std::string_view> SplitPieces(std::string_view line, std::string_view splitChars);
 /// A number's text as from_chars takes it; empty when it cannot be a number.
 std::string_view NumberDigits(std::string_view text);
-std::string TypeName(const std::type_info& type);
 
 // Each Read may leave rubbish in `value` when it fails.
 bool Read(std::string_view text, bool& value);
@@ -230,7 +230,7 @@ std::string ToString(const std::vector<T>* list) {
         }
         text += Toolkit::ToString(item, true);
     }
-    return text + "[type|" + Detail::TypeName(typeid(T)) + SplitCharEnd;
+    return text + "[type|" + Engine::TypeName(typeid(T)) + SplitCharEnd;
 }
 
 /// The text that ParseToDictionary reads back.

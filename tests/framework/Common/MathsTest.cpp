@@ -1,6 +1,6 @@
-#include "framework/Common/Toolkit/Maths.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/Common/Toolkit/Maths.h"
 
 namespace {
 
