@@ -11,9 +11,6 @@
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Common/PlatformGlobals.h"
-#include "framework/Services/AdvertiserManager.h"
-#include "framework/Services/FBManager.h"
-#include "framework/Services/ReviewManager.h"
 
 namespace Corvand::Common {
 
@@ -69,9 +66,6 @@ void Globals::Describe(Engine::Fields<Globals>& fields) {
     fields.Add("DisplaySizeLimitForTablet", &Globals::DisplaySizeLimitForTablet);
     fields.Add("LanguageKeyPrefix", &Globals::LanguageKeyPrefix);
     fields.Add("PrefsPrefix", &Globals::PrefsPrefix);
-    fields.Add("Advertiser", &Globals::Advertiser);
-    fields.Add("FBManager", &Globals::FBManager);
-    fields.Add("ReviewManager", &Globals::ReviewManager);
     fields.Add("EventDragTresholdRatioToScreenY", &Globals::EventDragTresholdRatioToScreenY);
     fields.Add("EventDragTresholdMin", &Globals::EventDragTresholdMin);
     DescribeSettings(fields);
@@ -109,7 +103,6 @@ void Globals::OnComponentIsLoading() {
     StartMaxPerformance();
     LoadPrefs();
     LoadOsprel();
-    if (Advertiser) Advertiser->LoadComponent();
 }
 
 void Globals::BuildAll() {
@@ -186,7 +179,7 @@ void Globals::ChooseQuality() {
     Log::Info(fmt::format("Globals: SET new quality:{}, limits sys:{}, vid:{}, res:{}x{}", chosen.QualityName,
                           chosen.SystemMemoryMinimum, chosen.VideoMemoryMinimum, chosen.ScreenWidth,
                           chosen.ScreenHeight));
-    Engine::RenderSystem::Current().SetQualityLevel(*chosenLevel);
+    Engine::RenderSystem::Current().SetQualityIndex(*chosenLevel);
 }
 
 void Globals::KeepAcrossScenes() {
@@ -217,9 +210,7 @@ bool Globals::IsDebug() {
 }
 
 bool Globals::OnCheckingDebug() {
-    if (!IsEditor() && !IsReleaseBuild()) return true;
-    return IsBeta || (Advertiser && Advertiser->xIsTestMode) || (FBManager && FBManager->xLogging) ||
-           (ReviewManager && ReviewManager->xIOSNative_CurrentDays > 0);
+    return IsBeta;
 }
 
 void Globals::SetSystemSleepTimeout() {
@@ -230,13 +221,7 @@ void Globals::SetNoSleepTimeout() {
     Device::Current().SetSleepTimeout(Engine::SleepTimeout::Never);
 }
 
-void Globals::OnRefreshingConsents() {
-    if (!Advertiser) return;
-    const Common::UserPrefs* prefs = LastUserPrefs();
-    Advertiser->SetIsConsentForAdvert(prefs->IsConsentForAdvert());
-    Advertiser->SetIsConsentForAnalytics(prefs->IsConsentForAnalytics());
-    Advertiser->SetIsConsentForAge(prefs->IsConsentForAge());
-}
+void Globals::OnRefreshingConsents() {}
 
 void Globals::LoadPrefs() {
     mGlobalsPrefs = std::make_unique<Common::GlobalsPrefs>();
@@ -278,31 +263,6 @@ std::string Globals::GetFloatText(float value, int fractions) const {
 void Globals::SetReviewRequestCounter(int value) {
     if (value != 0) throw Engine::Error("It could be cleared only!");
     mReviewRequestCounter = 0;
-}
-
-void Globals::LoadReview() {
-    mReviewRequestCounter = 0;
-    mReviewLastResult = ReviewResults::Nothing;
-    if (!ReviewManager) return;
-    if (!ReviewManager->Listener) ReviewManager->Listener = this;
-    ReviewManager->Build();
-}
-
-void Globals::DestroyReview() {
-    if (ReviewManager && ReviewManager->Listener == this) ReviewManager->Listener = nullptr;
-    mReviewLastResult = ReviewResults::Nothing;
-}
-
-void Globals::UserDidSignificantEventForRating(bool canPromptForRating) {
-    if (ReviewManager) ReviewManager->UserDidSignificantEvent(canPromptForRating);
-}
-
-void Globals::ShowRating(bool isForced) {
-    if (ReviewManager) ReviewManager->ShowRating(isForced);
-}
-
-void Globals::GoRating(bool isForced) {
-    if (ReviewManager) ReviewManager->GoRating(isForced);
 }
 
 void Globals::OnReviewIsDisplaying() {

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/Device/Device.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Common/Globals.h"
 
 namespace Corvand::Common {
 
+using Engine::Camera;
 using Engine::Device;
 
 namespace {
@@ -43,6 +45,10 @@ void RenderControl::LoadRenderControl() {
     } else if (mStoredVSyncCount == 1 || mStoredVSyncCount == 2) {
         mStoredTargetFrameRate = DisplayRefreshRate / static_cast<float>(mStoredVSyncCount);
     }
+    if (const Camera* camera = Camera::Main()) {
+        mStoredClearFlags = camera->Clear;
+        mStoredCullingMask = camera->CullingMask;
+    }
     mBatterySavingIsOn = false;
     mBatterySavingCurrentFrameRate = 0;
     mBatterySavingSuspendedTime = 0;
@@ -66,6 +72,28 @@ void RenderControl::UpdateRenderControl() {
             ? seconds * std::max(mStoredTargetFrameRate, LeastRateToFallFrom) / BatterySavingTargetingTime
             : Engine::Infinity;
     SetBatterySavingFrameRate(std::max(BatterySavingFrameRate, mBatterySavingCurrentFrameRate - fall));
+}
+
+void RenderControl::StartRender() {
+    ShowOnMainCamera(mStoredClearFlags, mStoredCullingMask);
+}
+
+void RenderControl::StopRender() {
+    ShowOnMainCamera(Engine::ClearMode::Nothing, {});
+}
+
+void RenderControl::RenderOnce() {
+    if (IsSwitchedOff()) return;
+    StartRender();
+    if (Camera* camera = Camera::Main()) camera->Render();
+    StopRender();
+}
+
+void RenderControl::ShowOnMainCamera(Engine::ClearMode clear, Engine::LayerMask mask) const {
+    Camera* camera = Camera::Main();
+    if (!camera || IsSwitchedOff()) return;
+    camera->Clear = clear;
+    camera->CullingMask = mask;
 }
 
 void RenderControl::StartBatterySaving() {

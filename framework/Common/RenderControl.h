@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Rendering/View.h"
 #include "engine/Scene/Fields.h"
 
 namespace Corvand::Common {
@@ -61,8 +62,11 @@ private:
     bool CanSaveBattery() const;
     void SetBatterySavingFrameRate(float rate);
     void RestoreFrameRate() const;
+    void ShowOnMainCamera(Engine::ClearMode clear, Engine::LayerMask mask) const;
 
     DebugScope mDebugScope;
+    Engine::ClearMode mStoredClearFlags{};
+    Engine::LayerMask mStoredCullingMask = Engine::LayerMask::All();
     int mStoredVSyncCount = 0;
     float mStoredTargetFrameRate = 0;
     float mBatterySavingCurrentFrameRate = 0;

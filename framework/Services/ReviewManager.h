@@ -5,16 +5,17 @@
 
 #include "engine/Core/InterfaceHandle.h"
 #include "engine/Scene/Component.h"
+#include "framework/Common/ReviewListener.h"
 
 namespace Corvand::Services {
 
-class ReviewListener;
+using Common::ReviewListener;
 
 /// The singleton's facade to a store-rating prompt. No rating plugin is in this build: requests are only logged, from
 /// the first frame on, and the dialog's results are passed to the listener.
 class ReviewManager : public Engine::Component {
 public:
-    enum class Results { Nothing, DeclineToRate, Rated, RemindLater };
+    using Results = Common::ReviewResults;
 
     bool IsReviewing = true;  ///< Requests are handled.
     Engine::InterfaceHandle<ReviewListener> Listener;
@@ -68,15 +69,6 @@ private:
     void ReportClosed(std::string_view entry, Results result);
 
     bool isLoaded = false;
-};
-
-class ReviewListener {
-public:
-    virtual void OnReviewIsDisplaying() = 0;
-    virtual void OnReviewIsClosed(ReviewManager::Results result) = 0;
-
-protected:
-    ~ReviewListener() = default;
 };
 
 }  // namespace Corvand::Services
