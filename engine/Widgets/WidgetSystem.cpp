@@ -1,0 +1,99 @@
+#include "engine/Widgets/WidgetSystem.h"
+
+#include <algorithm>
+
+#include "engine/Device/Device.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Text/Atlas.h"
+#include "engine/Widgets/Canvas.h"
+#include "engine/Widgets/Control.h"
+#include "engine/Widgets/EventSystem.h"
+#include "engine/Widgets/RectTransform.h"
+
+namespace Engine {
+namespace {
+
+/// Where a pixel falls in the object's rectangle, from (0, 0) to (1, 1).
+std::optional<Vec2> ShareAt(const Vec2& pixel, const SceneObject& object) {
+    const Canvas* canvas = object.GetComponentUpwards<Canvas>();
+    const auto point = canvas ? canvas->PixelToLocal(pixel, object.GetTransform()) : std::nullopt;
+    const Rect rect = RectTransform::RectOf(&object);
+    if (!point || rect.Width == 0 || rect.Height == 0) return std::nullopt;
+    return (*point - rect.Min()) / rect.Size();
+}
+
+bool WasTouchCanceled(const Input& input) {
+    return std::ranges::any_of(input.Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Canceled; });
+}
+
+}  // namespace
+
+WidgetSystem& WidgetSystem::Current() {
+    return Scene::Current().System<WidgetSystem>();
+}
+
+void WidgetSystem::Add(Canvas& canvas) {
+    mCanvases.push_back(&canvas);
+}
+
+void WidgetSystem::Remove(Canvas& canvas) {
+    std::erase(mCanvases, &canvas);
+}
+
+void WidgetSystem::UseSettings(EventSystem& settings) {
+    mSettings = &settings;
+}
+
+void WidgetSystem::OnFrameBegin(float) {
+    Atlas::Current().Tidy();
+    LayOutCanvases();
+
+    Input& input = Device::Current().Input();
+    const Vec2 pointer = input.PointerPosition();
+    Component* widget = WidgetAt(pointer);
+    mIsPointerOverWidget = widget != nullptr;
+
+    if (input.Button().WentDown && widget) {
+        input.TakePressForWidget();
+        mPressed = dynamic_cast<Control*>(widget);
+        mPressStart = pointer;
+    }
+    if (mPressed && (!mPressed->CanBeUsed() || WasTouchCanceled(input))) std::exchange(mPressed, {})->mIsPressed = false;
+    if (mPressed) FollowPress(pointer, widget, input.Button().IsHeld);
+}
+
+void WidgetSystem::OnBeforeDraw(float) {
+    LayOutCanvases();
+}
+
+void WidgetSystem::LayOutCanvases() {
+    for (Canvas* canvas : mCanvases) canvas->LayOutWidgets();
+}
+
+Component* WidgetSystem::WidgetAt(const Vec2& pixel) const {
+    Component* topmost = nullptr;
+    std::tuple<bool, int, float> topmostRank;
+    for (Canvas* canvas : mCanvases) {
+        const bool isOverlay = canvas->IsOverlay();
+        const std::tuple rank(isOverlay, canvas->SortingOrder, isOverlay ? 0 : -canvas->Topmost().Distance);
+        if (topmost && rank < topmostRank) continue;
+        if (Component* widget = canvas->WidgetAt(pixel)) {
+            topmost = widget;
+            topmostRank = rank;
+        }
+    }
+    return topmost;
+}
+
+void WidgetSystem::FollowPress(const Vec2& pointer, const Component* widgetThere, bool isHeld) {
+    Control& control = *mPressed;
+    const int threshold = mSettings ? mSettings->DragThreshold : EventSystem::DefaultDragThreshold;
+    const bool isOnControl = widgetThere == &control || glm::distance(pointer, mPressStart) <= threshold;
+    control.mIsPressed = isHeld && isOnControl;
+    if (!isHeld) mPressed = nullptr;
+
+    if (const auto share = ShareAt(pointer, control.GetObject())) control.OnHeld(*share);
+    if (!isHeld && isOnControl) control.OnClicked();
+}
+
+}  // namespace Engine
