@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Geometry.h"
+
 namespace Engine {
 
 class QuadBatch;
@@ -9,6 +11,8 @@ class QuadSource {
 public:
     /// Called whenever a camera or the overlay is drawn, so it must not allocate while nothing changes.
     virtual void Paint(QuadBatch& batch) = 0;
+    /// Roughly what it covers, in its object's units.
+    virtual Rect PaintedRect() const = 0;
     /// Drawn after all cameras, with screen pixels for world units.
     virtual bool IsOverlay() const { return false; }
 

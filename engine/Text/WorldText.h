@@ -14,6 +14,7 @@ public:
     WorldText();
 
     void Paint(QuadBatch& batch) override;
+    Rect PaintedRect() const override { return Layout().Box; }
 
     static void Describe(Fields<WorldText>& fields);
 

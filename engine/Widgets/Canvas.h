@@ -51,11 +51,11 @@ public:
     /// The topmost control or image that takes presses at a pixel, or null.
     Component* WidgetAt(const Vec2& pixel);
     void Paint(QuadBatch& batch) override;
+    Rect PaintedRect() const override;
 
     static void Describe(Fields<Canvas>& fields);
 
 protected:
-    void OnBake() override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -36,6 +36,8 @@ public:
 
     /// In the object's own units, about the pivot.
     Rect LocalRect() const;
+    /// The same, given the parent's.
+    Rect RectIn(const Rect& parent) const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners();
 
@@ -55,7 +57,6 @@ protected:
 
 private:
     static Rect LayOutDownTo(const SceneObject* object);
-    Rect RectIn(const Rect& parent) const;
     Vec2 AnchorPointIn(const Rect& parent) const;
     bool WasMovedDirectly() const;
     void Set(Vec2& setting, const Vec2& value);

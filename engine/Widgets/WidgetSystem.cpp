@@ -5,8 +5,15 @@
 #include "engine/Device/Device.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Text/Atlas.h"
+#include "engine/Text/QuadRenderer.h"
+#include "engine/Text/WorldText.h"
+#include "engine/Widgets/Button.h"
 #include "engine/Widgets/Canvas.h"
-#include "engine/Widgets/Control.h"
+#include "engine/Widgets/CanvasGroup.h"
+#include "engine/Widgets/CanvasImage.h"
+#include "engine/Widgets/CanvasText.h"
+#include "engine/Widgets/Slider.h"
+#include "engine/Widgets/Toggle.h"
 #include "engine/Widgets/EventSystem.h"
 #include "engine/Widgets/RectTransform.h"
 
@@ -27,6 +34,11 @@ bool WasTouchCanceled(const Input& input) {
 }
 
 }  // namespace
+
+void WidgetSystem::AddTo(Scene& scene) {
+    scene.AddSystem<WidgetSystem>();
+    scene.Components().Add<QuadRenderer, WorldText, Canvas, RectTransform, CanvasGroup, CanvasImage, CanvasText, Button, Toggle, Slider, EventSystem>();
+}
 
 WidgetSystem& WidgetSystem::Current() {
     return Scene::Current().System<WidgetSystem>();
@@ -72,10 +84,11 @@ void WidgetSystem::LayOutCanvases() {
 
 Component* WidgetSystem::WidgetAt(const Vec2& pixel) const {
     Component* topmost = nullptr;
-    std::tuple<bool, int, float> topmostRank;
+    std::tuple<bool, int, float, std::int64_t> topmostRank;
     for (Canvas* canvas : mCanvases) {
         const bool isOverlay = canvas->IsOverlay();
-        const std::tuple rank(isOverlay, canvas->SortingOrder, isOverlay ? 0 : -canvas->Topmost().Distance);
+        const float nearness = isOverlay ? 0 : -canvas->Topmost().Distance;
+        const std::tuple rank(isOverlay, canvas->SortingOrder, nearness, canvas->InstanceId());
         if (topmost && rank < topmostRank) continue;
         if (Component* widget = canvas->WidgetAt(pixel)) {
             topmost = widget;

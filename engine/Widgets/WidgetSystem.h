@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/Core/Handle.h"
@@ -13,10 +12,13 @@ class Canvas;
 class Component;
 class Control;
 class EventSystem;
+class Scene;
 
 /// Lays out the canvases, and gives presses of button 0 to the topmost widget before any component sees them.
 class WidgetSystem final : public SceneSystem {
 public:
+    /// Adds this system and the text and widget components to a scene.
+    static void AddTo(Scene& scene);
     static WidgetSystem& Current();
 
     void Add(Canvas& canvas);
