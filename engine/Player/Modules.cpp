@@ -9,6 +9,7 @@
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Sdk/AnalyticsService.h"
+#include "engine/Widgets/WidgetSystem.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ void AddEngineModules([[maybe_unused]] Scene& scene) {
     scene.Components().Add<Animator>();
 
     // Text and widgets.
+    WidgetSystem::AddTo(scene);
 
     // Particles.
 

@@ -103,7 +103,8 @@ void Atlas::Tidy() {
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     std::size_t hash = std::hash<const Asset*>()(key.Source);
-    for (const std::size_t part : {key.Glyph, unsigned(key.Pixels), unsigned(key.GrowthSteps)}) hash = hash * 1021 + part;
+    for (const std::size_t part : {key.Glyph, unsigned(key.Pixels), unsigned(key.GrowthSteps)})
+        hash = hash * 1021 + part;
     return hash;
 }
 

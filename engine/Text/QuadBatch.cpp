@@ -28,7 +28,8 @@ void QuadBatch::Add(const Rect& box, const Texture* page, const Rect& uv, const 
     if (!page || !(box.Width > 0 && box.Height > 0) || !IsFinite(Vec4(box.Min(), box.Max()))) return;
 
     std::vector<Run>& runs = mContents.Runs;
-    if (runs.empty() || runs.back().Page != page || runs.back().Material != mMaterial) runs.push_back({page, mMaterial});
+    if (runs.empty() || runs.back().Page != page || runs.back().Material != mMaterial)
+        runs.push_back({page, mMaterial});
     ++runs.back().QuadCount;
 
     const Color shades[] = {Shade(bottom), Shade(top)};

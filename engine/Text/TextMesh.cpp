@@ -1,5 +1,6 @@
 #include "engine/Text/TextMesh.h"
 
+#include "engine/Rendering/Material.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Text/Atlas.h"
 #include "engine/Text/QuadBatch.h"
@@ -105,7 +106,8 @@ void TextMesh::PaintLayer(QuadBatch& batch, float growth, const Vec2& offset,
     const float margin = growth * mLayout.Size;
     for (const auto& [box, tagged] : mLayout.Underlines) {
         const Engine::Color lineColor = colorOf(tagged);
-        batch.AddPlain(Rect::FromMinMax(box.Min() + offset - margin, box.Max() + offset + margin), lineColor, lineColor);
+        batch.AddPlain(Rect::FromMinMax(box.Min() + offset - margin, box.Max() + offset + margin), lineColor,
+                       lineColor);
     }
 }
 

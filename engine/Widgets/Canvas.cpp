@@ -106,7 +106,7 @@ std::optional<Vec2> Canvas::PixelToLocal(const Vec2& pixel, const Transform& tra
 
     // Solves origin + x * right + y * up = a point of the ray, which asks nothing of the scale along z.
     const Mat4& toWorld = transform.LocalToWorld();
-    const glm::mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.Direction);
+    const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.Direction};
     if (glm::determinant(axes) == 0) return std::nullopt;
     return Vec2(glm::inverse(axes) * (ray.Origin - transform.Position()));
 }

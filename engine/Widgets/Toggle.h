@@ -11,8 +11,8 @@ class RectTransform;
 /// A switch that every click turns over.
 class Toggle final : public Control {
 public:
-    bool IsOn = false;  ///< Writing it does not call OnChanged.
-    Binding OnChanged;  ///< Called after a click, with the new state.
+    bool IsOn = false;           ///< Writing it does not call OnChanged.
+    Binding OnChanged;           ///< Called after a click, with the new state.
     Handle<CanvasGroup> OnLook;  ///< Faded in while on.
     Handle<RectTransform> Knob;  ///< Anchored to its parent's left edge while off, and to the right edge while on.
 

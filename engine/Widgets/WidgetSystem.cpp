@@ -12,10 +12,10 @@
 #include "engine/Widgets/CanvasGroup.h"
 #include "engine/Widgets/CanvasImage.h"
 #include "engine/Widgets/CanvasText.h"
-#include "engine/Widgets/Slider.h"
-#include "engine/Widgets/Toggle.h"
 #include "engine/Widgets/EventSystem.h"
 #include "engine/Widgets/RectTransform.h"
+#include "engine/Widgets/Slider.h"
+#include "engine/Widgets/Toggle.h"
 
 namespace Engine {
 namespace {
@@ -37,7 +37,9 @@ bool WasTouchCanceled(const Input& input) {
 
 void WidgetSystem::AddTo(Scene& scene) {
     scene.AddSystem<WidgetSystem>();
-    scene.Components().Add<QuadRenderer, WorldText, Canvas, RectTransform, CanvasGroup, CanvasImage, CanvasText, Button, Toggle, Slider, EventSystem>();
+    scene.Components()
+        .Add<QuadRenderer, WorldText, Canvas, RectTransform, CanvasGroup, CanvasImage, CanvasText, Button, Toggle,
+             Slider, EventSystem>();
 }
 
 WidgetSystem& WidgetSystem::Current() {
@@ -70,7 +72,8 @@ void WidgetSystem::OnFrameBegin(float) {
         mPressed = dynamic_cast<Control*>(widget);
         mPressStart = pointer;
     }
-    if (mPressed && (!mPressed->CanBeUsed() || WasTouchCanceled(input))) std::exchange(mPressed, {})->mIsPressed = false;
+    if (mPressed && (!mPressed->CanBeUsed() || WasTouchCanceled(input)))
+        std::exchange(mPressed, {})->mIsPressed = false;
     if (mPressed) FollowPress(pointer, widget, input.Button().IsHeld);
 }
 

@@ -1,8 +1,7 @@
-#include "engine/Text/Markup.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Core/Utf8.h"
+#include "engine/Text/Markup.h"
 
 namespace Engine {
 namespace {
