@@ -29,6 +29,7 @@ public:
     /// Waits until the output has held the text that many times. False when the program ends or hangs before that.
     [[nodiscard]] bool WaitForOutput(std::string_view text, int times = 1);
 
+    pid_t Id() const { return mId; }
     void Signal(int signal);
     bool IsRunning();
     /// Its exit code, or 128 plus the signal that ended it; none when it does not end.
