@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/DesktopDevice.h"
 #include "engine/Player/FramePacer.h"
@@ -26,6 +27,7 @@ public:
           mDevice(mWindow, DesktopDevice::DataFolderOf(application.Name)),
           mScene(application.AssetFolders) {
         StartApplication(application, mScene, mGraphics);
+        mScene.System<AudioSystem>().OpenSpeaker();
     }
 
     void Run(const QuitSignals& signals) {

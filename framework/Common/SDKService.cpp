@@ -48,10 +48,6 @@ void SDKService::Describe(Engine::Fields<SDKService>& fields) {
     fields.AddOperation("ShowInterstitial", &SDKService::ShowInterstitial);
 }
 
-double SDKService::CurrentDateTime() {
-    return Device::Current().LocalTime() - std::chrono::duration<double>(NullDateTime.time_since_epoch()).count();
-}
-
 void SDKService::OnFirstFrame() {
     LoadAdjust();
     LoadGA();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -11,6 +9,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Sdk/AdvertisingSdk.h"
 #include "framework/Common/AbsentSdks.h"
+#include "framework/Common/Toolkit/Time.h"
 
 namespace Engine {
 class AnalyticsSdk;
@@ -25,7 +24,7 @@ namespace Corvand::Common {
 /// It does not read the player's consents. Whoever connects an SDK that sends data off the device has to.
 class SDKService : public Engine::Component, public AbsentSdks, private Engine::AdvertisingListener {
 public:
-    static constexpr std::chrono::local_days NullDateTime{std::chrono::year{2016} / 1 / 1};
+    static constexpr auto NullDateTime = Toolkit::NullDateTime;
 
     bool xConsole = true;         ///< The hub logs nothing without it.
     std::string UserIDPrefix;     ///< Put before the digits of a new user identifier; empty for no identifier.
@@ -52,7 +51,7 @@ public:
     static void Describe(Engine::Fields<SDKService>& fields);
 
     /// Seconds since NullDateTime on the local wall clock.
-    static double CurrentDateTime();
+    static double CurrentDateTime() { return Toolkit::CurrentDateTime(); }
 
     // What the games call. A report made before the hub's start-up is logged, but not sent.
 
