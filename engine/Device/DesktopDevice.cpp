@@ -26,6 +26,11 @@ bool IsGoingToBackground(const SDL_Event& event) {
            (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED);
 }
 
+/// A trackpad reports its fingers too, but they only steer the mouse. Without their beginnings Input ignores the rest.
+bool IsTrackpadTouch(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 std::string MachineName() {
     std::string name;
     if (std::ifstream("/etc/machine-id") >> name) return name;
@@ -54,7 +59,7 @@ void DesktopDevice::ReadEvents() {
         if (event.type == SDL_QUIT) mIsCloseRequested = true;
         if (event.type == SDL_WINDOWEVENT) mScreenSize = mWindow.PixelSize();
         if (IsGoingToBackground(event)) Preferences().Save();
-        QueueWindowEvent(event, mWindow.Size(), mScreenSize, Input());
+        if (!IsTrackpadTouch(event)) QueueWindowEvent(event, mWindow.Size(), mScreenSize, Input());
     }
     // Both return at once when nothing changes.
     SleepTimeout() == Engine::SleepTimeout::Never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

@@ -53,8 +53,6 @@ int ToButton(Uint8 button) {
 }
 
 void QueueFinger(const SDL_TouchFingerEvent& finger, const Vec2& pixelSize, Input& input) {
-    // A trackpad reports its fingers too, but they only steer the mouse.
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     const int id = static_cast<int>(finger.fingerId);
     const Vec2 position = Vec2(finger.x, 1 - finger.y) * pixelSize;
     switch (finger.type) {

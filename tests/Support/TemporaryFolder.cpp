@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Core/Error.h"
+#include "engine/Rendering/Image.h"
 
 namespace Testing {
 
@@ -30,6 +31,11 @@ std::string TemporaryFolder::Read(const std::filesystem::path& name) const {
     std::ostringstream content;
     content << std::ifstream(mPath / name, std::ios::binary).rdbuf();
     return content.str();
+}
+
+Engine::Image TemporaryFolder::ReadImage(const std::filesystem::path& name) const {
+    const std::string file = Read(name);
+    return Engine::DecodeImage({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}).value();
 }
 
 }  // namespace Testing

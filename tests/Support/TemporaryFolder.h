@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+struct Image;
+}
+
 namespace Testing {
 
 /// A new, empty folder that is removed with all it holds.
@@ -21,6 +25,8 @@ public:
     std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const;
     /// Empty when there is no such file.
     std::string Read(const std::filesystem::path& name) const;
+    /// Throws when the file is no PNG or JPG.
+    Engine::Image ReadImage(const std::filesystem::path& name) const;
 
 private:
     std::filesystem::path mPath;

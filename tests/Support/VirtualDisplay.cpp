@@ -1,7 +1,9 @@
 #include "tests/Support/VirtualDisplay.h"
 
+#include <memory>
 #include <sstream>
 
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 #include "engine/Core/Error.h"
@@ -32,6 +34,16 @@ VirtualDisplay::VirtualDisplay()
 std::optional<std::string> VirtualDisplay::Run(std::vector<std::string> command) const {
     Process tool(std::move(command), Environment());
     return tool.WaitForExit() == 0 ? std::optional(tool.Output()) : std::nullopt;
+}
+
+void VirtualDisplay::AskToClose(unsigned long window) const {
+    const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(mName.c_str()), XCloseDisplay);
+    if (!connection) throw Engine::Error("Cannot connect to the display " + mName);
+
+    XEvent event{.xclient = {.type = ClientMessage, .window = window, .format = 32}};
+    event.xclient.message_type = XInternAtom(connection.get(), "WM_PROTOCOLS", False);
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(connection.get(), window, False, NoEventMask, &event);
 }
 
 }  // namespace Testing

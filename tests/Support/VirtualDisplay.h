@@ -17,6 +17,8 @@ public:
 
     /// Runs a tool such as xdotool to its end and gives its output; none when it fails.
     std::optional<std::string> Run(std::vector<std::string> command) const;
+    /// Does what a window manager does at a click on the close box, which xdotool cannot.
+    void AskToClose(unsigned long window) const;
 
 private:
     Process mServer;

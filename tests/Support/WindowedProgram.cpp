@@ -98,8 +98,7 @@ Engine::Image WindowedProgram::Capture() const {
                                          ReadVariable(geometry, "WIDTH"), ReadVariable(geometry, "HEIGHT"));
     const TemporaryFolder folder;
     Run({"scrot", "--silent", "--autoselect", area, folder / "window.png"});
-    const std::string file = folder.Read("window.png");
-    return Engine::DecodeImage({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}).value();
+    return folder.ReadImage("window.png");
 }
 
 Engine::Color32 WindowedProgram::ColorAt(const Vec2& place) const {

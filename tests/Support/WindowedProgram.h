@@ -15,6 +15,7 @@ public:
 
     Engine::Vec2i Size() const;
     void Resize(const Engine::Vec2i& size);
+    void Close() { mDisplay.AskToClose(std::stoul(mWindow)); }
 
     void MoveMouse(const Engine::Vec2& place);
     void Press(const Engine::Vec2& place);
