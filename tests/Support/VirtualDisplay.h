@@ -13,7 +13,9 @@ public:
     VirtualDisplay();
 
     /// What makes a program use this display and no other.
-    Process::Environment Environment() const { return {{"DISPLAY", mName}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}; }
+    Process::Environment Environment() const {
+        return {{"DISPLAY", mName}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+    }
 
     /// Runs a tool such as xdotool to its end and gives its output; none when it fails.
     std::optional<std::string> Run(std::vector<std::string> command) const;

@@ -108,8 +108,8 @@ TEST_F(PlayerTest, RunsWithWarningsWithoutSoundAndWithoutADataFolder) {
     ASSERT_TRUE(program.WaitForOutput(Started)) << program.Output();
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(), 0);
-    EXPECT_THAT(program.Output(),
-                AllOf(HasSubstr("Warning: No sound device"), HasSubstr("Warning: Progress and settings will not be kept")));
+    EXPECT_THAT(program.Output(), AllOf(HasSubstr("Warning: No sound device"),
+                                        HasSubstr("Warning: Progress and settings will not be kept")));
 }
 
 TEST_F(PlayerTest, WhatStopsTheStartGivesOneLineAndAFailure) {

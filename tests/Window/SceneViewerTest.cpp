@@ -48,8 +48,8 @@ TEST_F(SceneViewerTest, AnErrorLoggedOnTheWayFailsTheRun) {
 }
 
 TEST_F(SceneViewerTest, AMistakeOnTheCommandLineIsNamed) {
-    const std::vector<std::string> mistakes[] = {{"--size", "40"},       {"--size", "0x5"},    {"--frames", "3x"},
-                                                 {"--tap", "1:0.5,nan"}, {"--frmes", "3"}, {"--data"}};
+    const std::vector<std::string> mistakes[] = {{"--size", "40"},       {"--size", "0x5"}, {"--frames", "3x"},
+                                                 {"--tap", "1:0.5,nan"}, {"--frmes", "3"},  {"--data"}};
     for (const auto& mistake : mistakes) {
         EXPECT_EQ(View("{}", mistake), 2) << output;
         EXPECT_THAT(output.substr(0, output.find('\n')), HasSubstr(mistake.front()));

@@ -1,7 +1,7 @@
-#include "engine/Device/DesktopInput.h"
-
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
+
+#include "engine/Device/DesktopInput.h"
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/Player/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Player/FramePacer.h"
 
 namespace Engine {
 namespace {

@@ -137,7 +137,8 @@ TEST_F(InterstitialTest, NoneIsEverReadyWithoutAWorkingSdk) {
     const std::pair<std::function<void()>, const char*> faults[] = {
         {[&] { Sdk().IsPlatformSupported = false; }, "[VexaAds] It is not available!  imported:False, on:False"},
         {[&] { Sdk().InitializeOutcome = Outcome::Fail; },
-         "[VexaAds] OnInitializationFailed(): Vexa Ads initialization failed:Internal, msg:Advertising could not start"},
+         "[VexaAds] OnInitializationFailed(): Vexa Ads initialization failed:Internal, msg:Advertising could not "
+         "start"},
         {[&] { Sdk().InitializeOutcome = Outcome::StaySilent; }, "[VexaAds] It is STARTED!"},
         {[&] { Sdk().LoadOutcome = Outcome::StaySilent; }, "[VexaAds] load next interstitial:inter"},
         {[&] { hub->VexaAdsAndroidGameId.clear(); }, "[VexaAds] It is STARTED!"},
