@@ -8,14 +8,16 @@
 #include "framework/Common/PlatformGlobals.h"
 #include "framework/Common/RandomList.h"
 #include "framework/Common/SDKService.h"
+#include "framework/Services/AdvertiserManager.h"
 #include "framework/Services/FBManager.h"
+#include "framework/Services/ReviewManager.h"
 
 namespace Corvand {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Common::LoadableComponent, Common::InactivateOnReset, Common::Globals, Common::PlatformGlobals,
                  Common::RandomList, Common::ExportDataHolder, Common::ExportDataLayer>();
-    registry.Add<Common::SDKService, Services::FBManager>();
+    registry.Add<Common::SDKService, Services::AdvertiserManager, Services::FBManager, Services::ReviewManager>();
 }
 
 }  // namespace Corvand
