@@ -19,8 +19,8 @@ struct Figure::Piece {
         Corners[Count++] = {corner.x, corner.y};
     }
 
-    float DistanceTo(const Piece& other) const {
-        if (!IsUsable || !other.IsUsable) return Infinity;
+    bool IsWithin(float distance, const Piece& other) const {
+        if (!IsUsable || !other.IsUsable) return false;
         b2DistanceInput input;
         input.proxyA.Set(Corners.data(), Count, 0);
         input.proxyB.Set(other.Corners.data(), other.Count, 0);
@@ -31,7 +31,7 @@ struct Figure::Piece {
         b2DistanceOutput output;
         b2Distance(&output, &cache, &input);
         // Overlapping pieces give rounding noise, not zero.
-        return cache.count == 3 || output.distance < 1e-5f ? 0 : output.distance;
+        return output.distance <= distance + 1e-5f;
     }
 };
 
@@ -62,7 +62,7 @@ bool Figure::IsWithin(float distance, const Figure& other) const {
     for (std::size_t i = 0; i < PieceCount(); ++i) {
         const Piece piece = PieceAt(i);
         for (std::size_t j = 0; j < other.PieceCount(); ++j) {
-            if (piece.DistanceTo(other.PieceAt(j)) <= distance + mRadius + other.mRadius) return true;
+            if (piece.IsWithin(distance + mRadius + other.mRadius, other.PieceAt(j))) return true;
         }
     }
     return false;
@@ -79,6 +79,7 @@ Figure::Piece Figure::PieceAt(std::size_t index) const {
     } else if (mShape.Kind == Kinds::Box) {
         for (const Vec2& corner : BoxCorners()) piece.Add(Place(corner));
     } else {
+        piece.IsUsable = mRadius < WorldLimit;
         piece.Add(Place({}));
     }
     return piece;

@@ -1,0 +1,140 @@
+#include <cstdlib>
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Audio/AudioSystem.h"
+#include "tests/Support/SceneTest.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+std::shared_ptr<AudioClip> Tone(float hertz, float seconds, float amplitude) {
+    auto clip = std::make_shared<AudioClip>();
+    for (int i = 0; i < RoundToInt(seconds * SampleRate); ++i) {
+        clip->Samples.push_back(amplitude * std::sin(2 * Pi * hertz * i / SampleRate));
+    }
+    return clip;
+}
+
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// The greatest difference between neighbours: a click is a jump that the tones alone cannot make.
+float GreatestJump(std::span<const float> samples) {
+    float jump = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) jump = std::max(jump, std::abs(samples[i] - samples[i - 1]));
+    return jump;
+}
+
+class AudioTest : public SceneTest {
+protected:
+    AudioTest() : SceneTest("crushing_game") {}
+
+    AudioSource& Source(std::shared_ptr<AudioClip> clip) {
+        auto& source = Create<AudioSource>();
+        source.Clip = std::move(clip);
+        return source;
+    }
+
+    /// Steps the scene and gives what was heard meanwhile, which is also added to Heard.
+    std::span<const float> Listen(int frames) {
+        const std::size_t count = frames * SampleRate / 60;
+        Step(frames);
+        Heard.resize(Heard.size() + count);
+        Scene().System<AudioSystem>().GetMixer().Render(std::span(Heard).last(count));
+        return std::span(Heard).last(count);
+    }
+
+    std::vector<float> Heard;
+};
+
+TEST_F(AudioTest, AClipIsHeardUnchangedAtItsVolumeAndPlaysForItsLength) {
+    AudioSource& source = Source(Tone(440, 0.49f, 0.8f));
+    source.SetVolume(0.5f);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    Listen(29);
+    EXPECT_TRUE(source.IsPlaying());
+    Listen(1);
+    EXPECT_FALSE(source.IsPlaying());
+
+    const std::size_t delay = Limiter::Block().size();
+    for (std::size_t i = 0; i < source.Clip->Samples.size(); ++i) ASSERT_EQ(Heard[delay + i], source.Clip->Samples[i] / 2);
+    EXPECT_EQ(Peak(Listen(5)), 0);
+}
+
+TEST_F(AudioTest, StoppingDeactivatingAndVolumeChangesDoNotClick) {
+    AudioSource& source = Source(Tone(97, 5, 0.8f));
+    const std::function<void()> silencers[] = {[&] { source.Stop(); }, [&] { source.SetVolume(0); },
+                                               [&] { source.GetObject().SetActive(false); }};
+    for (const auto& silence : silencers) {
+        source.SetVolume(1);
+        source.Play();
+        EXPECT_NEAR(Peak(Listen(4)), 0.8f, 0.01f);
+        silence();
+        Listen(2);
+        EXPECT_EQ(Peak(Listen(1)), 0);
+        source.Stop();
+        Listen(2);
+    }
+    EXPECT_LT(GreatestJump(Heard), 0.015f);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, AStormOfRestartsNeitherClipsNorClicksAndTheLevelRecovers) {
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 8; ++i) sources.push_back(&Source(Tone(90 + 3 * i, 1, 0.8f)));
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int i = 0; i < 40; ++i) sources[(frame * 3 + i % 5) % sources.size()]->Play();
+        Listen(1);
+    }
+    EXPECT_NEAR(Peak(Heard), Limiter::Ceiling, 1e-5f);
+    EXPECT_LT(GreatestJump(Heard), 0.05f);
+
+    Listen(120);
+    sources[0]->Play();
+    EXPECT_NEAR(Peak(Listen(5)), 0.8f, 0.005f);
+}
+
+TEST_F(AudioTest, TheGamesSoundsAreShortSoftAndStartAndEndInSilence) {
+    for (const char* name : {"Crush", "Hit1", "Hit2", "Hit3", "Hit4", "Win", "Lose"}) {
+        SCOPED_TRACE(name);
+        const auto clip = Scene().Assets().Get<AudioClip>(name);
+        EXPECT_THAT(clip->Duration(), testing::AllOf(testing::Gt(0.05f), testing::Lt(2)));
+        EXPECT_THAT(Peak(clip->Samples), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.7f)));
+        EXPECT_LT(Peak(std::array{clip->Samples.front(), clip->Samples.back()}), 0.001f);
+    }
+}
+
+TEST_F(AudioTest, AnotherRateIsConvertedAndABrokenFileIsNamed) {
+    std::string file = *Scene().Assets().FindFile("Sounds/Win.wav");
+    constexpr std::size_t RateOffset = 24;
+    file.replace(RateOffset, 2, "\x22\x56");  // 22050, little-endian.
+    Scene().Assets().AddFile("Sounds/Slow.wav", file);
+    EXPECT_NEAR(Scene().Assets().Get<AudioClip>("Slow")->Duration(), 2 * Scene().Assets().Get<AudioClip>("Win")->Duration(), 0.05f);
+
+    for (const std::size_t length : {0, 30}) {
+        Scene().Assets().AddFile("Sounds/Cut.wav", file.substr(0, length));
+        EXPECT_THAT([&] { Scene().Assets().Get<AudioClip>("Cut"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Sounds/Cut.wav")));
+    }
+}
+
+TEST_F(AudioTest, TheSpeakerOnlyWarnsWithoutADevice) {
+    for (const auto& [driver, warnings] : {std::pair{"dummy", 0u}, {"missing", 1u}}) {
+        setenv("SDL_AUDIODRIVER", driver, true);
+        Restart();
+        Scene().System<AudioSystem>().OpenSpeaker();
+        AudioSource& source = Source(Tone(440, 1, 0.5f));
+        source.Play();
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_EQ(Warnings.size(), warnings);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
