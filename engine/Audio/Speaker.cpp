@@ -26,7 +26,12 @@ Speaker::Speaker(Mixer& mixer) : mHasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) ==
                                .samples = BufferSamples,
                                .callback = FillBuffer,
                                .userdata = &mixer};
-    if (mHasDriver) mDevice = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    // Asked for a device when it has none, ALSA fills the terminal with complaints.
+    if (mHasDriver && SDL_GetNumAudioDevices(SDL_FALSE) == 0) {
+        SDL_SetError("the system lists none");
+    } else if (mHasDriver) {
+        mDevice = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    }
     if (mDevice == 0) {
         Log::Warning(fmt::format("No sound device, so there will be no sound: {}", SDL_GetError()));
         return;

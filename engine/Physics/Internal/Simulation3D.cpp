@@ -147,7 +147,8 @@ public:
         };
         mWorld.setGravity(ToBullet(rules.Gravity));
         // Otherwise small bodies forget their contact points so soon that they rock on one corner and sink in.
-        mDispatcher.setDispatcherFlags(mDispatcher.getDispatcherFlags() & ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+        mDispatcher.setDispatcherFlags(mDispatcher.getDispatcherFlags() &
+                                       ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
         mWorld.setForceUpdateAllAabbs(false);
         mWorld.getSolverInfo().m_restitutionVelocityThreshold = 1;
         // Overlaps, however slight, are undone by moving the bodies and not by giving them speed.

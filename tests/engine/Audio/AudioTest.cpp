@@ -63,7 +63,8 @@ TEST_F(AudioTest, AClipIsHeardUnchangedAtItsVolumeAndPlaysForItsLength) {
     EXPECT_FALSE(source.IsPlaying());
 
     const std::size_t delay = Limiter::Block().size();
-    for (std::size_t i = 0; i < source.Clip->Samples.size(); ++i) ASSERT_EQ(Heard[delay + i], source.Clip->Samples[i] / 2);
+    for (std::size_t i = 0; i < source.Clip->Samples.size(); ++i)
+        ASSERT_EQ(Heard[delay + i], source.Clip->Samples[i] / 2);
     EXPECT_EQ(Peak(Listen(5)), 0);
 }
 
@@ -116,11 +117,13 @@ TEST_F(AudioTest, AnotherRateIsConvertedAndABrokenFileIsNamed) {
     constexpr std::size_t RateOffset = 24;
     file.replace(RateOffset, 2, "\x22\x56");  // 22050, little-endian.
     Scene().Assets().AddFile("Sounds/Slow.wav", file);
-    EXPECT_NEAR(Scene().Assets().Get<AudioClip>("Slow")->Duration(), 2 * Scene().Assets().Get<AudioClip>("Win")->Duration(), 0.05f);
+    EXPECT_NEAR(Scene().Assets().Get<AudioClip>("Slow")->Duration(),
+                2 * Scene().Assets().Get<AudioClip>("Win")->Duration(), 0.05f);
 
     for (const std::size_t length : {0, 30}) {
         Scene().Assets().AddFile("Sounds/Cut.wav", file.substr(0, length));
-        EXPECT_THAT([&] { Scene().Assets().Get<AudioClip>("Cut"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Sounds/Cut.wav")));
+        EXPECT_THAT([&] { Scene().Assets().Get<AudioClip>("Cut"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("Sounds/Cut.wav")));
     }
 }
 

@@ -41,7 +41,8 @@ protected:
         float stray = 0;
         for (float time = 0; time < seconds; time += FrameSeconds) {
             Step();
-            for (std::size_t i = 0; i < bodies.size(); ++i) stray = std::max(stray, glm::distance(At(*bodies[i]), starts[i]));
+            for (std::size_t i = 0; i < bodies.size(); ++i)
+                stray = std::max(stray, glm::distance(At(*bodies[i]), starts[i]));
         }
         return stray;
     }
@@ -179,10 +180,12 @@ TEST_F(Physics2DTest, ABodyThatIsBrakedEveryFrameStillFallsAsleep) {
     Floor();
     Body2D& ball = Ball({0, 0.5f});
     ball.SetVelocity({1, 0});
-    EXPECT_TRUE(RunUntil([&] {
-        ball.SetVelocity(ball.Velocity() * Vec2(0.9f, 1));
-        return ball.IsSleeping();
-    }, 5));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ball.SetVelocity(ball.Velocity() * Vec2(0.9f, 1));
+            return ball.IsSleeping();
+        },
+        5));
     ball.SetVelocity(ball.Velocity());
     EXPECT_TRUE(ball.IsSleeping());
 }
@@ -290,7 +293,8 @@ TEST_F(Physics2DTest, NonsenseLeavesTheRestOfTheWorldWorking) {
     }
     for (int i = 0; i < 40; ++i) {
         Path2D scribble(3 + i);
-        for (Vec2& point : scribble) point = Vec2(Device().Random().Value(), Device().Random().Value()) * (0.0002f * i * i);
+        for (Vec2& point : scribble)
+            point = Vec2(Device().Random().Value(), Device().Random().Value()) * (0.0002f * i * i);
         Loose<Body2D>(Polygon({14 + i * 0.4f, 1}, {scribble}));
     }
     RunFor(1);

@@ -49,7 +49,8 @@ TEST_F(Physics3DTest, ShardsThatIgnoreEachOtherLandSleepAndFallWhenTheFloorGoes)
 
     ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(shards, &Body::IsSleeping); }, 5));
     for (const Body3D* shard : shards) ASSERT_NEAR(At(*shard).y, 0.2f, 0.16f);
-    EXPECT_THAT(log.Met, testing::AllOf(testing::Each("Floor"), testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4)))));
+    EXPECT_THAT(log.Met, testing::AllOf(testing::Each("Floor"),
+                                        testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4)))));
 
     floor.SetEnabled(false);
     RunFor(1);
@@ -115,9 +116,11 @@ children:
 
 TEST_F(Physics3DTest, FlatTinyAndEmptyHullsStayFinite) {
     Floor();
-    std::vector<Body3D*> bodies{&Shard({0, 1, 0}, nullptr, Vec3(1)), &Shard({0, 1, 0}, std::make_shared<Mesh>(), Vec3(1))};
+    std::vector<Body3D*> bodies{&Shard({0, 1, 0}, nullptr, Vec3(1)),
+                                &Shard({0, 1, 0}, std::make_shared<Mesh>(), Vec3(1))};
     for (const Vec3& scale : {Vec3(1, 0, 1), Vec3(1, 0, 0), Vec3(0), Vec3(1e-6f), Vec3(-1, 1, 1)}) {
-        for (const auto& mesh : {Primitives::Cube(), Primitives::Quad()}) bodies.push_back(&Shard({0, 1, 0}, mesh, scale));
+        for (const auto& mesh : {Primitives::Cube(), Primitives::Quad()})
+            bodies.push_back(&Shard({0, 1, 0}, mesh, scale));
     }
     Shard({0, 1, 0}, Primitives::Cube(), Vec3(std::nanf("")));
     Shard(Vec3(1e30f), Primitives::Cube(), Vec3(1));
@@ -142,9 +145,12 @@ children:
         LayerMask Layers;
         std::string Name;
         float Z;
-    } cases[] = {{{0, 0, 0}, LayerMask::All(), "Sphere", 4}, {{0, 0, 0}, taps, "Flat", 8},
-                 {{0, 0, 5}, LayerMask::All(), "Flat", 8},   {{3, 0, 0}, ~taps, "Turned", 4.2929f},
-                 {{6, 0, 0}, ~taps, "Mesh", 4},              {{0.6f, 0, 0}, taps, "", 0},
+    } cases[] = {{{0, 0, 0}, LayerMask::All(), "Sphere", 4},
+                 {{0, 0, 0}, taps, "Flat", 8},
+                 {{0, 0, 5}, LayerMask::All(), "Flat", 8},
+                 {{3, 0, 0}, ~taps, "Turned", 4.2929f},
+                 {{6, 0, 0}, ~taps, "Mesh", 4},
+                 {{0.6f, 0, 0}, taps, "", 0},
                  {{6, 0, 7}, LayerMask::All(), "", 0}};
     for (const auto& expected : cases) {
         const auto hit = Physics().Raycast({expected.Origin}, expected.Layers);
