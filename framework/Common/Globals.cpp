@@ -10,7 +10,11 @@
 #include "engine/Rendering/Quality.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Widgets/EventSystem.h"
 #include "framework/Common/PlatformGlobals.h"
+#include "framework/Services/AdvertiserManager.h"
+#include "framework/Services/FBManager.h"
+#include "framework/Services/ReviewManager.h"
 
 namespace Corvand::Common {
 
@@ -66,6 +70,10 @@ void Globals::Describe(Engine::Fields<Globals>& fields) {
     fields.Add("DisplaySizeLimitForTablet", &Globals::DisplaySizeLimitForTablet);
     fields.Add("LanguageKeyPrefix", &Globals::LanguageKeyPrefix);
     fields.Add("PrefsPrefix", &Globals::PrefsPrefix);
+    fields.Add("Advertiser", &Globals::Advertiser);
+    fields.Add("FBManager", &Globals::FBManager);
+    fields.Add("ReviewManager", &Globals::ReviewManager);
+    fields.Add("InterfaceEvents", &Globals::InterfaceEvents);
     fields.Add("EventDragTresholdRatioToScreenY", &Globals::EventDragTresholdRatioToScreenY);
     fields.Add("EventDragTresholdMin", &Globals::EventDragTresholdMin);
     DescribeSettings(fields);
@@ -103,6 +111,7 @@ void Globals::OnComponentIsLoading() {
     StartMaxPerformance();
     LoadPrefs();
     LoadOsprel();
+    if (Advertiser) Advertiser->LoadComponent();
 }
 
 void Globals::BuildAll() {
@@ -114,6 +123,7 @@ void Globals::BuildAll() {
     DetectPlatform();
     LoadPlatformGlobals();
     ChooseQuality();
+    SetDragThreshold();
     KeepAcrossScenes();
 }
 
@@ -182,6 +192,12 @@ void Globals::ChooseQuality() {
     Engine::RenderSystem::Current().SetQualityIndex(*chosenLevel);
 }
 
+void Globals::SetDragThreshold() {
+    if (!InterfaceEvents || EventDragTresholdRatioToScreenY <= 0) return;
+    const float pixels = EventDragTresholdRatioToScreenY * static_cast<float>(Device::Current().ScreenHeight());
+    InterfaceEvents->DragThreshold = Engine::TruncateToInt(std::max(pixels, EventDragTresholdMin));
+}
+
 void Globals::KeepAcrossScenes() {
     try {
         GetScene().KeepAcrossScenes(GetObject());
@@ -210,7 +226,9 @@ bool Globals::IsDebug() {
 }
 
 bool Globals::OnCheckingDebug() {
-    return IsBeta;
+    if (!IsEditor() && !IsReleaseBuild()) return true;
+    return IsBeta || (Advertiser && Advertiser->xIsTestMode) || (FBManager && FBManager->xLogging) ||
+           (ReviewManager && ReviewManager->xIOSNative_CurrentDays > 0);
 }
 
 void Globals::SetSystemSleepTimeout() {
@@ -221,7 +239,13 @@ void Globals::SetNoSleepTimeout() {
     Device::Current().SetSleepTimeout(Engine::SleepTimeout::Never);
 }
 
-void Globals::OnRefreshingConsents() {}
+void Globals::OnRefreshingConsents() {
+    if (!Advertiser) return;
+    const Common::UserPrefs* prefs = LastUserPrefs();
+    Advertiser->SetIsConsentForAdvert(prefs->IsConsentForAdvert());
+    Advertiser->SetIsConsentForAnalytics(prefs->IsConsentForAnalytics());
+    Advertiser->SetIsConsentForAge(prefs->IsConsentForAge());
+}
 
 void Globals::LoadPrefs() {
     mGlobalsPrefs = std::make_unique<Common::GlobalsPrefs>();
@@ -263,6 +287,31 @@ std::string Globals::GetFloatText(float value, int fractions) const {
 void Globals::SetReviewRequestCounter(int value) {
     if (value != 0) throw Engine::Error("It could be cleared only!");
     mReviewRequestCounter = 0;
+}
+
+void Globals::LoadReview() {
+    mReviewRequestCounter = 0;
+    mReviewLastResult = ReviewResults::Nothing;
+    if (!ReviewManager) return;
+    if (!ReviewManager->Listener) ReviewManager->Listener = this;
+    ReviewManager->Build();
+}
+
+void Globals::DestroyReview() {
+    if (ReviewManager && ReviewManager->Listener == this) ReviewManager->Listener = nullptr;
+    mReviewLastResult = ReviewResults::Nothing;
+}
+
+void Globals::UserDidSignificantEventForRating(bool canPromptForRating) {
+    if (ReviewManager) ReviewManager->UserDidSignificantEvent(canPromptForRating);
+}
+
+void Globals::ShowRating(bool isForced) {
+    if (ReviewManager) ReviewManager->ShowRating(isForced);
+}
+
+void Globals::GoRating(bool isForced) {
+    if (ReviewManager) ReviewManager->GoRating(isForced);
 }
 
 void Globals::OnReviewIsDisplaying() {

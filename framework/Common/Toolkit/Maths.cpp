@@ -15,11 +15,6 @@ using Engine::Vec3;
 
 namespace {
 
-template <class Vector>
-bool IsZero(const Vector& vector) {
-    return glm::dot(vector, vector) < 1e-10f;
-}
-
 bool HasArea(const Rect& rect) {
     return rect.Width > 0 && rect.Height > 0;
 }

@@ -83,6 +83,12 @@ Engine::Vec2 Rotate2D(float angle, const Engine::Vec2& p);
 
 // Vectors and transforms. `dirUnit` is of unit length.
 
+/// Shorter than 0.00001.
+template <glm::length_t N>
+bool IsZero(const glm::vec<N, float>& vector) {
+    return glm::dot(vector, vector) < 1e-10f;
+}
+
 /// Splits a vector into its parts along and across a direction.
 void GetPP3(Engine::Vec3& vParallel, Engine::Vec3& vPerpendicular, const Engine::Vec3& vOriginal,
             const Engine::Vec3& dirUnit);
