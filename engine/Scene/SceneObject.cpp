@@ -122,4 +122,12 @@ void SceneObject::SpreadActivity(bool isParentActive, std::vector<Component*>& a
     for (const Transform& child : mTransform->Children()) child.GetObject().SpreadActivity(isActive, affected);
 }
 
+std::string ToString(const SceneObject* object) {
+    return object ? object->Name() + " (" + FullTypeName(typeid(*object)) + ")" : "";
+}
+
+std::string ToString(const Component* component) {
+    return component ? component->GetObject().Name() + " (" + FullTypeName(typeid(*component)) + ")" : "";
+}
+
 }  // namespace Engine

@@ -65,6 +65,12 @@ public:
         return nullptr;
     }
 
+    template <std::derived_from<Component> T>
+    T& GetOrAddComponent() {
+        T* existing = GetComponent<T>();
+        return existing ? *existing : AddComponent<T>();
+    }
+
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
@@ -157,5 +163,9 @@ private:
     bool mIsDoomed = false;
     bool mIsDestroyed = false;
 };
+
+/// The text forms used in error messages: "Door (Engine.SceneObject)", "Door (Engine.Camera)". Empty for null.
+std::string ToString(const SceneObject* object);
+std::string ToString(const Component* component);
 
 }  // namespace Engine
