@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Device/Device.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/Texture.h"
 #include "engine/Scene/Scene.h"
@@ -11,8 +12,8 @@
 namespace Engine {
 namespace {
 
-constexpr int PageWidth = 2048;
-constexpr int PageHeight = 1024;
+constexpr int MinPageWidth = 1024;
+constexpr int PageHeight = 2048;
 constexpr int PlainSide = 4;
 constexpr int Margin = 2;  // Clear pixels all round, into which edges fade.
 constexpr int MinPixels = 8;
@@ -52,7 +53,7 @@ Image InWhite(const GlyphBitmap& bitmap) {
 
 }  // namespace
 
-const Rect Atlas::PlainUV{0.5f * PlainSide / PageWidth, 0.5f * PlainSide / PageHeight, 0, 0};
+const Rect Atlas::PlainUV{1.0f / MinPageWidth, 1.0f / PageHeight, 0, 0};
 
 Atlas& Atlas::Current() {
     return Scene::Current().Shared<Atlas>();
@@ -110,24 +111,27 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 
 Atlas::Region Atlas::Store(const Image& image, const Vec2& origin, float pixelsPerUnit) {
     const Vec2i size = Vec2i(image.Width, image.Height) + 2 * Margin;
-    if (image.Pixels.empty() || size.x > PageWidth || size.y > PageHeight - PlainSide) return {};
+    if (image.Pixels.empty() || std::max(size.x, size.y) > MinPageWidth) return {};
 
     Shelf& shelf = ShelfFor(size);
     const Vec2i corner = shelf.Next;
     shelf.Next.x += size.x;
     shelf.Page->SetPixels(corner.x, corner.y, size.x, size.y, WithMargin(image));
 
-    const Vec2 min = origin - float{Margin};
-    const Vec2 pageSize(PageWidth, PageHeight);
-    return {shelf.Page, Rect::FromMinMax(min / pixelsPerUnit, (min + Vec2(size)) / pixelsPerUnit),
-            Rect::FromMinMax(Vec2(corner) / pageSize, Vec2(corner + size) / pageSize)};
+    // From pixel centre to pixel centre, so that filtering never reaches a neighbour.
+    const Vec2 min(0.5f);
+    const Vec2 max = Vec2(size) - 0.5f;
+    const auto rectOf = [&](const Vec2& offset, const Vec2& unit) {
+        return Rect::FromMinMax((offset + min) / unit, (offset + max) / unit);
+    };
+    return {shelf.Page, rectOf(origin - float{Margin}, Vec2(pixelsPerUnit)), rectOf(corner, shelf.Page->Size())};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(const Vec2i& size) {
     constexpr int HeightStep = 16;
-    const int height = std::min((size.y + HeightStep - 1) / HeightStep * HeightStep, PageHeight - PlainSide);
+    const int height = (size.y + HeightStep - 1) / HeightStep * HeightStep;
     const auto found = std::ranges::find_if(mShelves, [&](const Shelf& shelf) {
-        return shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Next.x + size.x <= PageWidth;
+        return shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Next.x + size.x <= shelf.Page->Width();
     });
     if (found != mShelves.end()) return *found;
 
@@ -138,7 +142,10 @@ Atlas::Shelf& Atlas::ShelfFor(const Vec2i& size) {
 }
 
 void Atlas::AddPage() {
-    Texture& page = *mPages.emplace_back(std::make_shared<Texture>(PageWidth, PageHeight));
+    // One page should hold a whole interface, since every change of page costs a draw call.
+    const Vec2i screen = Device::Current().ScreenSize();
+    const int width = std::max(screen.x, screen.y) > 1200 ? 2 * MinPageWidth : MinPageWidth;
+    Texture& page = *mPages.emplace_back(std::make_shared<Texture>(width, PageHeight));
     page.SetName("Atlas");
     page.SetPixels(0, 0, PlainSide, PlainSide, std::vector(PlainSide * PlainSide, Color32{255, 255, 255, 255}));
     mUsedHeight = PlainSide;

@@ -19,6 +19,11 @@ void Button::OnClicked() {
     OnClick.Invoke();
 }
 
+void Button::OnEnable() {
+    Control::OnEnable();
+    ShowChosen(false);
+}
+
 void Button::ShowChosen(bool isChosen) {
     if (ChosenMark) ChosenMark->SetActive(isChosen);
 }

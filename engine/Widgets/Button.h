@@ -16,7 +16,7 @@ public:
 
 protected:
     void OnClicked() override;
-    void OnEnable() override { ShowChosen(false); }
+    void OnEnable() override;
 
 private:
     void ShowChosen(bool isChosen);

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/Widgets/CanvasGroup.h"
+#include "engine/Widgets/WidgetSystem.h"
 
 namespace Engine {
 namespace {
@@ -23,30 +24,32 @@ bool Control::CanBeUsed() const {
     return IsRunning() && IsInteractable;
 }
 
-float Control::DisabledLook() const {
-    return IsSettled() ? mDisabledLook : !IsInteractable;
-}
-
 void Control::Describe(Fields<Control>& fields) {
     fields.Add("IsInteractable", &Control::IsInteractable);
     fields.Add("PressedScale", &Control::PressedScale);
     fields.Add("PressedTint", &Control::PressedTint);
 }
 
-void Control::OnFrame(float seconds) {
+void Control::Show(float seconds) {
     mDisabledLook = Ease(mDisabledLook, !IsInteractable, seconds);
     SpringPressedLook(seconds);
-    if (!IsSettled()) ++mFramesShown;
+    OnShow(seconds);
+    mWasShown = true;
+}
+
+void Control::OnEnable() {
+    WidgetSystem::Current().Controls.Join(*this);
 }
 
 void Control::OnDisable() {
+    WidgetSystem::Current().Controls.Leave(*this);
     mIsPressed = false;
     mPressedLookSeconds = mPressedLook = mPressedLookSpeed = 0;
-    mFramesShown = 0;
+    mWasShown = false;
 }
 
 float Control::Ease(float look, float target, float seconds) const {
-    if (!IsSettled() || std::abs(target - look) < RestTolerance) return target;
+    if (!mWasShown || std::abs(target - look) < RestTolerance) return target;
     return Lerp(target, look, std::exp(-EaseRate * seconds));
 }
 

@@ -20,7 +20,7 @@ public:
 
     /// How far each look has eased in, from 0 to 1. The first springs a little past both ends.
     float PressedLook() const { return mPressedLook; }
-    float DisabledLook() const;
+    float DisabledLook() const { return mDisabledLook; }
 
     static void Describe(Fields<Control>& fields);
 
@@ -29,18 +29,19 @@ protected:
     virtual void OnClicked() {}
     /// In every frame of a press. `share` is where the pointer is in the rectangle: (0, 0) is its bottom left.
     virtual void OnHeld(const Vec2& /*share*/) {}
+    /// Before every drawing, after all updates: brings the parts that show the control's state up to date.
+    virtual void OnShow(float /*seconds*/) {}
 
-    void OnFrame(float seconds) override;
+    void OnEnable() override;
     void OnDisable() override;
 
-    /// False until a frame after the control has appeared: what is set by then shows at once, not easing in.
-    bool IsSettled() const { return mFramesShown > 1; }
-    /// Moves a look towards its target at the pace that all controls share, or at once when not settled.
+    /// Moves a look towards its target at the pace that all controls share; at once when the control appears.
     float Ease(float look, float target, float seconds) const;
 
 private:
     friend class WidgetSystem;
 
+    void Show(float seconds);
     void SpringPressedLook(float seconds);
 
     bool mIsPressed = false;
@@ -48,7 +49,7 @@ private:
     float mPressedLook = 0;
     float mPressedLookSpeed = 0;
     float mDisabledLook = 0;
-    int mFramesShown = 0;  ///< Counts no further than 2.
+    bool mWasShown = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #include "engine/Widgets/Slider.h"
 
-#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/Widgets/RectTransform.h"
 
 namespace Engine {
@@ -34,20 +34,13 @@ void Slider::OnHeld(const Vec2& share) {
     if (Value() != before) OnChanged.Invoke(Value());
 }
 
-void Slider::OnAfterUpdate() {
-    ShowValue(GetScene().Time().FrameSeconds);
-}
-
-void Slider::ShowValue(float seconds) {
+void Slider::OnShow(float seconds) {
     mShownShare = IsPressed() ? Share() : Ease(mShownShare, Share(), seconds);
     if (Fill) {
         Fill->SetAnchorMax({mShownShare, Fill->AnchorMax().y});
         Fill->GetObject().SetActive(mShownShare > 0);
     }
-    if (Knob) {
-        Knob->SetAnchorMin({mShownShare, Knob->AnchorMin().y});
-        Knob->SetAnchorMax({mShownShare, Knob->AnchorMax().y});
-    }
+    if (Knob) Knob->SetAnchor({mShownShare, Knob->AnchorMin().y});
 }
 
 }  // namespace Engine

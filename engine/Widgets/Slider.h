@@ -30,12 +30,9 @@ public:
 
 protected:
     void OnHeld(const Vec2& share) override;
-    void OnEnable() override { ShowValue(0); }
-    void OnAfterUpdate() override;
+    void OnShow(float seconds) override;
 
 private:
-    void ShowValue(float seconds);
-
     float mValue = 0;
     float mShownShare = 0;
 };

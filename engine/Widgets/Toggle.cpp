@@ -1,6 +1,6 @@
 #include "engine/Widgets/Toggle.h"
 
-#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/Widgets/CanvasGroup.h"
 #include "engine/Widgets/RectTransform.h"
 
@@ -19,17 +19,10 @@ void Toggle::OnClicked() {
     OnChanged.Invoke(IsOn);
 }
 
-void Toggle::OnAfterUpdate() {
-    ShowState(GetScene().Time().FrameSeconds);
-}
-
-void Toggle::ShowState(float seconds) {
+void Toggle::OnShow(float seconds) {
     mOnLook = Ease(mOnLook, IsOn, seconds);
     if (OnLook) OnLook->Opacity = mOnLook;
-    if (Knob) {
-        Knob->SetAnchorMin({mOnLook, Knob->AnchorMin().y});
-        Knob->SetAnchorMax({mOnLook, Knob->AnchorMax().y});
-    }
+    if (Knob) Knob->SetAnchor({mOnLook, Knob->AnchorMin().y});
 }
 
 }  // namespace Engine

@@ -20,12 +20,9 @@ public:
 
 protected:
     void OnClicked() override;
-    void OnEnable() override { ShowState(0); }
-    void OnAfterUpdate() override;
+    void OnShow(float seconds) override;
 
 private:
-    void ShowState(float seconds);
-
     float mOnLook = 0;
 };
 

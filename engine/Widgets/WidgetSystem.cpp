@@ -72,12 +72,15 @@ void WidgetSystem::OnFrameBegin(float) {
         mPressed = dynamic_cast<Control*>(widget);
         mPressStart = pointer;
     }
-    if (mPressed && (!mPressed->CanBeUsed() || WasTouchCanceled(input)))
-        std::exchange(mPressed, {})->mIsPressed = false;
+    if (mPressed && (!mPressed->CanBeUsed() || WasTouchCanceled(input))) {
+        mPressed->mIsPressed = false;
+        mPressed = nullptr;
+    }
     if (mPressed) FollowPress(pointer, widget, input.Button().IsHeld);
 }
 
-void WidgetSystem::OnBeforeDraw(float) {
+void WidgetSystem::OnBeforeDraw(float seconds) {
+    Controls.ForEach([seconds](Control& control) { control.Show(seconds); });
     LayOutCanvases();
 }
 

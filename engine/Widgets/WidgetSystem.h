@@ -4,6 +4,7 @@
 
 #include "engine/Core/Handle.h"
 #include "engine/Core/Maths.h"
+#include "engine/Core/Roster.h"
 #include "engine/Scene/SceneSystem.h"
 
 namespace Engine {
@@ -17,6 +18,8 @@ class Scene;
 /// Lays out the canvases, and gives presses of button 0 to the topmost widget before any component sees them.
 class WidgetSystem final : public SceneSystem {
 public:
+    Roster<Control> Controls;  ///< The running ones.
+
     /// Adds this system and the text and widget components to a scene.
     static void AddTo(Scene& scene);
     static WidgetSystem& Current();

@@ -1,0 +1,187 @@
+#include "engine/Widgets/Button.h"
+#include "engine/Widgets/Canvas.h"
+#include "engine/Widgets/CanvasGroup.h"
+#include "engine/Widgets/EventSystem.h"
+#include "engine/Widgets/RectTransform.h"
+#include "engine/Widgets/Slider.h"
+#include "engine/Widgets/Toggle.h"
+#include "tests/Support/SceneTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CallRecorder : public Component {
+public:
+    std::vector<std::string> Calls;
+
+    void OnClicked(std::string name) { Calls.push_back(std::move(name)); }
+    void OnSwitched(bool isOn) { Calls.push_back(fmt::to_string(isOn)); }
+    void OnSlid(float value) { Calls.push_back(fmt::format("{:.1f}", value)); }
+
+    static void Describe(Fields<CallRecorder>& fields) {
+        fields.AddOperation("OnClicked", &CallRecorder::OnClicked);
+        fields.AddOperation("OnSwitched", &CallRecorder::OnSwitched);
+        fields.AddOperation("OnSlid", &CallRecorder::OnSlid);
+    }
+};
+
+class WidgetPressTest : public Testing::SceneTest {
+protected:
+    static constexpr Vec2 OnLow{60, 100};
+    static constexpr Vec2 OnBoth{125, 100};
+    static constexpr Vec2 OnSwitch{270, 480};
+
+    WidgetPressTest() {
+        Scene().Components().Add<CallRecorder>();
+        LoadText(R"(
+children:
+  - { name: Camera, position: [5, 0, 0], rotation: [20, 30, 10], Camera: {} }
+  - name: Canvas
+    Canvas: {}
+    CanvasGroup: {}
+    CallRecorder: {}
+    EventSystem: { DragThreshold: 20 }
+    children:
+      - from: Widgets/LevelTile
+        name: Low
+        RectTransform: { Anchor: 0, Position: 100, Size: 100 }
+        Button: { OnClick: { call: OnClicked, argument: low } }
+      - from: Widgets/LevelTile
+        name: High
+        RectTransform: { Anchor: 0, Position: [150, 100], Size: 100 }
+        Button: { OnClick: { call: OnClicked, argument: high } }
+      - { from: Widgets/Switch, Toggle: { OnChanged: OnSwitched } }
+      - from: Widgets/Slider
+        RectTransform: { Position: [0, 200], Size: [400, 64] }
+        Slider: { MaxValue: 4, IsWholeNumbers: true, OnChanged: OnSlid }
+      - { name: Decoration, CanvasImage: {}, CanvasText: { Text: Over everything } }
+      - { from: Widgets/Curtain, active: false }
+)");
+        Step();
+    }
+
+    std::vector<std::string> TakeCalls() { return std::exchange(ComponentAt<CallRecorder>("Canvas").Calls, {}); }
+
+    void Drag(const Vec2& from, const Vec2& to) {
+        Device().Input().Press(from);
+        Step();
+        Device().Input().Release(to);
+        Step();
+    }
+
+    /// Taps, and tells whether the game would have seen the press as a widget's.
+    bool IsTapTaken(const Vec2& pixel) {
+        Device().Input().Tap(pixel);
+        Step();
+        const bool isTaken = Device().Input().IsPressTaken();
+        EXPECT_EQ(EventSystem::IsPointerOverWidget(), isTaken);
+        Step();
+        return isTaken;
+    }
+};
+
+TEST_F(WidgetPressTest, TheTopmostControlTakesThePressOnBothKindsOfCanvas) {
+    for (const auto mode : {Canvas::Modes::Overlay, Canvas::Modes::Camera}) {
+        ComponentAt<Canvas>("Canvas").Mode = mode;
+        EXPECT_TRUE(IsTapTaken(OnBoth));
+        EXPECT_TRUE(IsTapTaken(OnLow));
+        EXPECT_FALSE(IsTapTaken({48, 100}));
+        EXPECT_THAT(TakeCalls(), ElementsAre("high", "low"));
+    }
+
+    ObjectAt("Canvas/Low").AddComponent<Canvas>().SortingOrder = 1;
+    Tap(OnBoth);
+    ObjectAt("Canvas/Low").GetTransform().SetLocalScale(Vec3(0));
+    Tap(OnBoth);
+    EXPECT_THAT(TakeCalls(), ElementsAre("low", "high"));
+}
+
+TEST_F(WidgetPressTest, WhatCannotBeUsedDoesNotClick) {
+    auto& button = ComponentAt<Button>("Canvas/Low");
+    auto& group = ComponentAt<CanvasGroup>("Canvas");
+    const std::tuple<const char*, std::function<void(bool)>, bool> cases[] = {
+        {"disabled", [&](bool is) { button.IsInteractable = !is; }, true},
+        {"in a disabled group", [&](bool is) { group.IsInteractable = !is; }, true},
+        {"behind a curtain", [&](bool is) { ObjectAt("Canvas/Curtain").SetActive(is); }, true},
+        {"in a group without presses", [&](bool is) { group.TakesPresses = !is; }, false},
+        {"faded out", [&](bool is) { group.Opacity = is ? 0 : 1; }, false},
+        {"hidden", [&](bool is) { button.GetObject().SetActive(!is); }, false},
+    };
+    for (const auto& [name, apply, isTaken] : cases) {
+        apply(true);
+        EXPECT_EQ(IsTapTaken(OnLow), isTaken) << name;
+        EXPECT_THAT(TakeCalls(), IsEmpty()) << name;
+        apply(false);
+    }
+}
+
+TEST_F(WidgetPressTest, APressClicksWhenItEndsOnItsControlOrWithinTheDragThreshold) {
+    Drag(OnLow, {60, 145});
+    Drag(OnLow, {45, 100});
+    EXPECT_THAT(TakeCalls(), ElementsAre("low", "low"));
+    Drag(OnLow, {35, 100});
+    Drag(OnLow, OnBoth);
+    Drag({45, 100}, OnLow);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(WidgetPressTest, APressIsDroppedWithItsTouchOrItsControl) {
+    Input& input = Device().Input();
+    input.BeginTouch(1, OnLow);
+    Step();
+    EXPECT_TRUE(ComponentAt<Button>("Canvas/Low").IsPressed());
+    input.CancelTouch(1);
+    Step();
+    EXPECT_FALSE(ComponentAt<Button>("Canvas/Low").IsPressed());
+
+    input.Tap(OnLow);
+    Scene().Destroy(ObjectAt("Canvas/Low"));
+    Step(2);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(WidgetPressTest, OneTileWearsTheRingUntilItIsHidden) {
+    Tap(OnLow);
+    Tap(OnBoth);
+    EXPECT_FALSE(ObjectAt("Canvas/Low/Ring").IsActive());
+    EXPECT_TRUE(ObjectAt("Canvas/High/Ring").IsActive());
+    ObjectAt("Canvas").SetActive(false);
+    ObjectAt("Canvas").SetActive(true);
+    EXPECT_FALSE(ObjectAt("Canvas/High/Ring").IsActive());
+}
+
+TEST_F(WidgetPressTest, AToggleReportsClicksButNotCodeAndAppearsInItsState) {
+    auto& toggle = ComponentAt<Toggle>("Canvas/Switch");
+    Tap(OnSwitch);
+    EXPECT_LT(toggle.OnLook->Opacity, 1);
+    Tap(OnSwitch);
+
+    toggle.GetObject().SetActive(false);
+    toggle.GetObject().SetActive(true);
+    toggle.IsOn = true;
+    Step();
+    EXPECT_EQ(toggle.OnLook->Opacity, 1);
+    EXPECT_EQ(toggle.Knob->AnchorMin().x, 1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("true", "false"));
+}
+
+TEST_F(WidgetPressTest, ASliderFollowsTheFingerInWholeStepsWithinItsLimits) {
+    auto& slider = ComponentAt<Slider>("Canvas/Slider");
+    Drag({185, 680}, {190, 680});
+    Drag({280, 680}, {2000, 0});
+    slider.SetValue(3);
+    RunFor(0.5f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("1.0", "2.0", "4.0"));
+    EXPECT_EQ(slider.Fill->AnchorMax().x, 0.75f);
+
+    slider.MaxValue = 0;
+    RunFor(0.5f);
+    EXPECT_EQ(slider.Value(), 0);
+    EXPECT_FALSE(slider.Fill->GetObject().IsActive());
+}
+
+}  // namespace
+}  // namespace Engine
