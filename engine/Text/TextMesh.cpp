@@ -83,7 +83,9 @@ void TextMesh::PaintText(QuadBatch& batch, const Rect& area) const {
     // Whole layers, so that no letter's outline covers its neighbour. Those behind fade faster, or they would show
     // through the fading letters and darken them.
     const float opacity = Clamp01(Color.A * batch.Tint().A);
-    const auto behind = [&](const Engine::Color& color) { return color.WithAlpha(color.A * Color.A * opacity * opacity); };
+    const auto behind = [&](const Engine::Color& color) {
+        return color.WithAlpha(color.A * Color.A * opacity * opacity);
+    };
     const float outerGrowth = Thickening + OutlineWidth;
     if (ShadowColor.A > 0) PaintLayer(batch, outerGrowth, ShadowOffset * size, behind(ShadowColor));
     if (OutlineWidth > 0) PaintLayer(batch, outerGrowth, {}, behind(ToColor(OutlineColor)));

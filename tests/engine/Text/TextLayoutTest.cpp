@@ -1,6 +1,5 @@
-#include "engine/Text/TextLayout.h"
-
 #include "engine/Text/Font.h"
+#include "engine/Text/TextLayout.h"
 #include "tests/Support/SceneTest.h"
 
 namespace Engine {

@@ -1,10 +1,9 @@
-#include "tests/Support/Drawing.h"
-
 #include "engine/Text/Atlas.h"
 #include "engine/Text/Picture.h"
 #include "engine/Text/WorldText.h"
 #include "engine/Widgets/Button.h"
 #include "engine/Widgets/CanvasText.h"
+#include "tests/Support/Drawing.h"
 #include "tests/Support/SceneTest.h"
 
 namespace Engine {
@@ -70,7 +69,8 @@ TEST_F(WidgetDrawingTest, ASlicedPictureKeepsItsBorderAndStaysSharpWhenEnlarged)
 }
 
 TEST_F(WidgetDrawingTest, TextIsUprightOutlinedAndTheSameInTheWorldAsOnACanvas) {
-    Show(R"({ name: Text, CanvasText: { Text: "<color=#0F0>L", FontSize: 50, OutlineWidth: 0.1, OutlineColor: "#FF0000" } })");
+    Show(
+        R"({ name: Text, CanvasText: { Text: "<color=#0F0>L", FontSize: 50, OutlineWidth: 0.1, OutlineColor: "#FF0000" } })");
     const Image image = Screen.Draw();
     const Rect letter = LitBox(image, &Color32::G);
     const Rect outline = LitBox(image, &Color32::R);
@@ -132,7 +132,9 @@ TEST_F(WidgetDrawingTest, TheAtlasDropsWhatIsNoLongerShownButNeverThrashes) {
 }
 
 TEST_F(WidgetDrawingTest, NonsenseSizesAreHarmless) {
-    Show("{ name: Box, RectTransform: { Size: -500 }, CanvasImage: { Picture: Shapes/Pill.svg }, CanvasText: { Text: <u>a b } }");
+    Show(
+        "{ name: Box, RectTransform: { Size: -500 }, CanvasImage: { Picture: Shapes/Pill.svg }, CanvasText: { Text: "
+        "<u>a b } }");
     auto& text = ComponentAt<CanvasText>("Canvas/Box");
     for (const float size : {0.0f, -5.0f, 1e30f, Infinity, std::nanf("")}) {
         text.FontSize = text.OutlineWidth = size;

@@ -36,7 +36,8 @@ children:
 };
 
 TEST_F(WidgetLayoutTest, TheReferenceSizeFitsEveryScreenAndAnchorsFollowItsEdges) {
-    const std::pair<Vec2, float> cases[] = {{{1080, 1920}, 2}, {{1080, 2400}, 2}, {{1080, 1440}, 1.5f}, {{1280, 720}, 0.75f}};
+    const std::pair<Vec2, float> cases[] = {
+        {{1080, 1920}, 2}, {{1080, 2400}, 2}, {{1080, 1440}, 1.5f}, {{1280, 720}, 0.75f}};
     for (const auto& [screen, scale] : cases) {
         Device().SetScreenSize(screen);
         EXPECT_FLOAT_EQ(ComponentAt<Canvas>("Canvas").ScaleFactor(), scale);
