@@ -8,9 +8,9 @@ namespace Engine {
 /// Distances are world units.
 struct Lighting {
     Vec3 SunAngles{48, 36, 0};  ///< Euler angles that turn the z axis the way the light travels.
-    Color SunColor{0.50f, 0.45f, 0.36f};
-    Color SkyAmbient{0.66f, 0.70f, 0.80f};     ///< On what faces up.
-    Color GroundAmbient{0.58f, 0.54f, 0.58f};  ///< On what faces down.
+    Color SunColor{0.48f, 0.42f, 0.28f};
+    Color SkyAmbient{0.64f, 0.69f, 0.82f};     ///< On what faces up.
+    Color GroundAmbient{0.60f, 0.57f, 0.64f};  ///< On what faces down.
 
     float ShadowStrength = 0.85f;  ///< The share of the sunlight that a shadow takes away.
     float ShadowSoftness = 0.25f;  ///< The least width of a shadow's edge. A wide view makes it wider.

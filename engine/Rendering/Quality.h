@@ -15,10 +15,12 @@ struct QualityLevel {
 /// From the cheapest up. RenderSystem holds the index of the one in use.
 inline constexpr std::array QualityLevels{
     QualityLevel{"Low", 1, 0, 0},
-    QualityLevel{"Medium", 1, 512, 4},
-    QualityLevel{"High", 4, 1024, 9},
+    QualityLevel{"Medium", 1, 1024, 4},
+    QualityLevel{"High", 4, 1024, 4},
+    QualityLevel{"Ultra", 4, 2048, 9},
 };
 
+/// The best that software rendering keeps at 60 frames a second.
 inline constexpr int DefaultQualityLevel = 2;
 
 }  // namespace Engine

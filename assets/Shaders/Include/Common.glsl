@@ -28,9 +28,13 @@ float Depth(vec3 world) {
     return dot(uDepthPlane, vec4(world, 1.0));
 }
 
-// Covers a colour with the fog that lies at a position.
-vec3 Fogged(vec3 color, vec3 world) {
-    vec2 clear = 1.0 - smoothstep(0.0, 1.0, vec2(world.y, Depth(world)) * uFogRamps.xz + uFogRamps.yw);
+// How deep a position lies in the height fog and in the distance fog. It can be interpolated.
+vec2 FogAt(vec3 world) {
+    return vec2(world.y, Depth(world)) * uFogRamps.xz + uFogRamps.yw;
+}
+
+vec3 Fogged(vec3 color, vec2 fog) {
+    vec2 clear = 1.0 - smoothstep(0.0, 1.0, fog);
     return mix(color, uFogColor.rgb, (1.0 - clear.x * clear.y) * uFogColor.a);
 }
 

@@ -18,7 +18,9 @@ varying vec3 vLocal;  // The mesh's own position and normal: a pattern made from
 varying vec3 vLocalNormal;
 varying vec2 vUV;
 varying vec4 vColor;
+varying vec3 vToEye;
 varying vec4 vShadow;
+varying vec2 vFog;
 
 #ifdef VERTEX
 
@@ -29,6 +31,8 @@ void main() {
     vLocalNormal = aNormal;
     vUV = aUV.xy * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = VertexColor() * _Color;
+    vToEye = uEye.xyz - vWorld * uEye.w;
+    vFog = FogAt(vWorld);
     vShadow = ShadowPoint(vWorld, vNormal);
     gl_Position = WorldToClip(vWorld);
 }
@@ -59,11 +63,11 @@ Surface BaseSurface() {
 
 vec4 Shade(Surface surface) {
     vec3 normal = surface.Normal;
-    vec3 toEye = normalize(uEye.xyz - vWorld * uEye.w);
+    vec3 toEye = normalize(vToEye);
 
     // Square-root falloff, as the screen shows light, eased in so that the line between day and night stays soft.
     float facing = saturate(dot(normal, uToSun.xyz));
-    float sun = sqrt(facing) * smoothstep(0.0, 0.35, facing) * Sunlight(vShadow);
+    float sun = sqrt(facing) * saturate(facing * 2.5) * Sunlight(vShadow);
     vec3 ambient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, normal.y * 0.5 + 0.5);
 
     // Shade deepens a colour as a painter would, rather than greying it.
@@ -75,7 +79,7 @@ vec4 Shade(Surface surface) {
     float grazing = 1.0 - saturate(dot(normal, toEye));
     color += ambient * (surface.Rim * grazing * grazing * grazing);
 
-    return vec4(Fogged(color + surface.Emission, vWorld), surface.Alpha);
+    return vec4(Fogged(color + surface.Emission, vFog), surface.Alpha);
 }
 
 #endif

@@ -2,9 +2,10 @@
 
 #include "Include/Common.glsl"
 
-// A surface's place in the shadow map (xyz) and its depth from the camera (w). Both can be interpolated.
+// A surface's place in the shadow map (xyz) and how far shadows have faded there (w). It can be interpolated.
 vec4 ShadowPoint(vec3 world, vec3 normal) {
-    return vec4((uWorldToShadow * vec4(world + normal * uShadowOffset, 1.0)).xyz, Depth(world));
+    float fade = 6.0 * Depth(world) / uShadowDistance - 5.0;  // Over the last sixth of the distance.
+    return vec4((uWorldToShadow * vec4(world + normal * uShadowOffset, 1.0)).xyz, fade);
 }
 
 #if defined(FRAGMENT) && SHADOW_TAPS > 0
@@ -37,8 +38,7 @@ float Sunlight(vec4 point) {
                      Tap(p0.x, p2.y, point.z), Tap(p1.x, p2.y, point.z), Tap(p2.x, p2.y, point.z));
     float light = dot(vec3(w0.x, 7.0, w2.x), taps * vec3(w0.y, 7.0, w2.y)) / 144.0;
 #endif
-    float fade = saturate(6.0 - 6.0 * point.w / uShadowDistance);
-    return mix(1.0, light, fade * uShadowStrength);
+    return mix(1.0, light, (1.0 - saturate(point.w)) * uShadowStrength);
 }
 
 #else
