@@ -20,7 +20,7 @@ inline constexpr std::array QualityLevels{
     QualityLevel{"Ultra", 4, 2048, 9},
 };
 
-/// The best that software rendering keeps at 60 frames a second.
+/// The best that leaves time for the game at 60 frames a second in software.
 inline constexpr int DefaultQualityLevel = 2;
 
 }  // namespace Engine

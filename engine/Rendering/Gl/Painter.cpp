@@ -13,6 +13,16 @@
 namespace Engine::Gl {
 namespace {
 
+/// A software driver fills no pixels until it is flushed. Flushing along the way lets its threads fill while this one
+/// still transforms vertices, which took a sixth off a frame of 1000 draws. Real graphics cards lose by it.
+constexpr int DrawsPerFlush = 200;
+
+bool IsSoftwareDriver() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) throw Error("Drawing needs a current OpenGL ES context");
+    return std::string_view(name).starts_with("llvmpipe");
+}
+
 struct ShaderMirror : GpuMirror {
     explicit ShaderMirror(const std::shared_ptr<Gl::Ledger>& ledger) : Ledger(ledger) {}
     bool IsAlive() const { return !Ledger.expired(); }
@@ -51,7 +61,10 @@ void SetEnabled(GLenum capability, bool isEnabled) {
 }  // namespace
 
 Painter::Painter(std::shared_ptr<Ledger> ledger)
-    : mLedger(std::move(ledger)), mViewBuffer(Object::Kind::Buffer, mLedger), mWhite(Object::Kind::Texture, mLedger) {
+    : mIsSoftware(IsSoftwareDriver()),
+      mLedger(std::move(ledger)),
+      mViewBuffer(Object::Kind::Buffer, mLedger),
+      mWhite(Object::Kind::Texture, mLedger) {
     glActiveTexture(GL_TEXTURE0 + ScratchUnit);
     glBindTexture(GL_TEXTURE_2D, mWhite.Name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
@@ -99,7 +112,7 @@ void Painter::Draw(const DrawItem& item, int shadowTaps, int subMeshCount) {
     glFrontFace(glm::determinant(glm::mat3(item.ToWorld)) < 0 ? GL_CCW : GL_CW);
     SetProperties(*program, item);
     mStats.Triangles += Updated<MeshMirror>(*item.Mesh).Draw(item.SubMesh, subMeshCount);
-    ++mStats.DrawCalls;
+    if (++mStats.DrawCalls % DrawsPerFlush == 0 && mIsSoftware) glFlush();
 }
 
 Program* Painter::ProgramFor(const Shader& shader, Variant variant) {

@@ -40,6 +40,7 @@ private:
     template <class Mirror, class Resource>
     Mirror& Updated(const Resource& resource);
 
+    bool mIsSoftware;
     std::shared_ptr<Ledger> mLedger;
     Object mViewBuffer;
     Object mWhite;
