@@ -11,10 +11,27 @@
 #include "framework/Services/AdvertiserManager.h"
 #include "framework/Services/FBManager.h"
 #include "framework/Services/ReviewManager.h"
+#include "framework/Visuals/Cameras/AutoScreenFitter.h"
+#include "framework/Visuals/Cameras/CameraFit.h"
+#include "framework/Visuals/Cameras/ClearFlagsImageEffect.h"
+#include "framework/Visuals/Cameras/FocusBlurCamera.h"
+#include "framework/Visuals/Cameras/OrthoCamera.h"
+#include "framework/Visuals/Cameras/OrthoZoomLayers.h"
+#include "framework/Visuals/Cameras/PureCamera.h"
+#include "framework/Visuals/Cameras/PureCameraInteractor.h"
 #include "framework/Visuals/Procedural/CSGObject.h"
 #include "framework/Visuals/Procedural/CSGOperator.h"
 #include "framework/Visuals/Procedural/CSGOperatorObject.h"
 #include "framework/Visuals/Procedural/ProceduralMesh.h"
+#include "framework/Visuals/Sprites/AnySprite.h"
+#include "framework/Visuals/Sprites/FaderSprite.h"
+#include "framework/Visuals/Sprites/LettraSprite.h"
+#include "framework/Visuals/Sprites/LettraSpriteAnimator.h"
+#include "framework/Visuals/Sprites/PlanSprite.h"
+#include "framework/Visuals/Sprites/PureSprite.h"
+#include "framework/Visuals/Sprites/UImageSprite.h"
+#include "framework/Visuals/Tools/RectSurface.h"
+#include "framework/Visuals/Tools/SafeRectHelper.h"
 
 namespace Corvand {
 
@@ -22,6 +39,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Common::LoadableComponent, Common::InactivateOnReset, Common::Globals, Common::PlatformGlobals,
                  Common::RandomList, Common::ExportDataHolder, Common::ExportDataLayer>();
     registry.Add<Common::SDKService, Services::AdvertiserManager, Services::FBManager, Services::ReviewManager>();
+    registry
+        .Add<Visuals::AutoScreenFitter, Visuals::CameraFit, Visuals::ClearFlagsImageEffect, Visuals::FocusBlurCamera,
+             Visuals::OrthoCamera, Visuals::OrthoZoomLayers, Visuals::PureCamera, Visuals::PureCameraInteractor>();
+    registry.Add<Visuals::AnySprite, Visuals::FaderSprite, Visuals::LettraSprite, Visuals::LettraSpriteAnimator,
+                 Visuals::PlanSprite, Visuals::PureSprite, Visuals::UImageSprite>();
+    registry.Add<Common::RectSurface, Common::SafeRectHelper>();
     registry.Add<Visuals::ProceduralMesh, CSGObject, CSGOperator, Assets::CSGOperatorObject>();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/Services/AdvertiserManager.h"
 #include "framework/Services/FBManager.h"
 #include "framework/Services/ReviewManager.h"
+#include "framework/Visuals/Cameras/PureCamera.h"
 
 namespace Corvand::Common {
 
@@ -131,8 +132,16 @@ Engine::Camera* Globals::MainCamera() {
     return Engine::Camera::Main();
 }
 
+Visuals::PureCamera* Globals::PureCamera() const {
+    return mPureCamera;
+}
+
 Engine::Component* Globals::LoadPureCamera() {
-    return nullptr;
+    if (!mPureCamera) {
+        mPureCamera = ObjectRef(MainCamera()).GetComponent<Visuals::PureCamera>();
+        if (mPureCamera) mPureCamera->LoadAllComponents();
+    }
+    return mPureCamera.Get();
 }
 
 void Globals::DetectPlatform() {

@@ -1,5 +1,7 @@
 #include "framework/Visuals/Cameras/AutoScreenFitter.h"
 
+#include <algorithm>
+
 #include "framework/Visuals/Cameras/OrthoCamera.h"
 
 namespace Corvand::Visuals {

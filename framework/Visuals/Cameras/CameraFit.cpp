@@ -1,5 +1,7 @@
 #include "framework/Visuals/Cameras/CameraFit.h"
 
+#include <algorithm>
+
 #include "engine/Device/Device.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Fields.h"

@@ -1,5 +1,7 @@
 #include "framework/Visuals/Cameras/ClearFlagsImageEffect.h"
 
+#include <utility>
+
 #include "engine/Device/Device.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSystem.h"
@@ -22,7 +24,8 @@ void ClearFlagsImageEffect::UpdateRenderImage() {
     mHasPast = false;
 }
 
-void ClearFlagsImageEffect::OnPostRender(const Engine::RenderTexture& source, const Engine::RenderTexture* destination) {
+void ClearFlagsImageEffect::OnPostRender(const Engine::RenderTexture& source,
+                                         const Engine::RenderTexture* destination) {
     UpdateRenderImage();
     // Without materials the destination holds the right picture already.
     if (!IsEnabled() || (!BlitToPastMaterial && !BlitToScreenMaterial)) return;

@@ -1,5 +1,7 @@
 #include "framework/Visuals/Cameras/OrthoCamera.h"
 
+#include <algorithm>
+
 #include "engine/Device/Device.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/RenderTexture.h"
@@ -75,8 +77,9 @@ float OrthoCamera::AspectRatio() {
 
 OrthoCamera::Orientations OrthoCamera::CurrentOrientation() const {
     const Engine::Orientation device = Device::Current().Orientation();
-    const bool isLandscape = Camera() ? PixelHeight() < PixelWidth()
-                                      : device == Engine::Orientation::LandscapeLeft || device == Engine::Orientation::LandscapeRight;
+    const bool isLandscape =
+        Camera() ? PixelHeight() < PixelWidth()
+                 : device == Engine::Orientation::LandscapeLeft || device == Engine::Orientation::LandscapeRight;
     return isLandscape ? Orientations::Landscape : Orientations::Portrait;
 }
 
@@ -202,11 +205,13 @@ Rect OrthoCamera::ChangeRectFullyOrSizeOnly(const Rect& oldRect, const Rect& new
     return WhereBothHaveSize(newRect, oldRect, oldRect.Center() - newRect.Size() / 2.0f, newRect.Size());
 }
 
-void OrthoCamera::MakeScreenshot(const std::string& filePath, bool isRenderingOnAllCameras, Engine::SceneObject* exclusiveObject,
-                                 bool isFittingAllExclusiveSprites, int superSize, const Rect& viewRect) {
+void OrthoCamera::MakeScreenshot(const std::string& filePath, bool isRenderingOnAllCameras,
+                                 Engine::SceneObject* exclusiveObject, bool isFittingAllExclusiveSprites, int superSize,
+                                 const Rect& viewRect) {
     if (filePath.empty()) return;
     LoadComponent();
-    const Screenshot shot{filePath, isRenderingOnAllCameras, exclusiveObject, isFittingAllExclusiveSprites, superSize, viewRect};
+    const Screenshot shot{filePath, isRenderingOnAllCameras, exclusiveObject, isFittingAllExclusiveSprites, superSize,
+                          viewRect};
     StartRoutine(TakeScreenshot(*this, shot));
 }
 
@@ -264,7 +269,8 @@ void OrthoCamera::LoadRenderTexture() {
     RenderTextureRenderer->GetObject().SetActive(true);
     RenderTextureCamera->GetTransform().SetPosition(RenderTextureRendererPos);
     Engine::Transform& surface = RenderTextureRenderer->GetTransform();
-    surface.SetPosition(RenderTextureRendererPos + Vec3(0, 0, RenderTextureCamera->NearClip + RenderTextureRendererSize.z));
+    surface.SetPosition(RenderTextureRendererPos +
+                        Vec3(0, 0, RenderTextureCamera->NearClip + RenderTextureRendererSize.z));
 
     // The square surface takes the texture's shape.
     const float aspect = AspectOf(RenderTexture->Size());

@@ -97,7 +97,9 @@ public:
     Engine::Vec3 ViewToScreenPoint(const Engine::Vec2& point) const;
     Engine::Vec2 ViewToScreenSize(const Engine::Vec2& size) const;
 
-    Engine::Vec2 TouchToViewPoint(const Engine::Vec2& point) const { return ScreenToViewPoint(TouchToScreenPoint(point)); }
+    Engine::Vec2 TouchToViewPoint(const Engine::Vec2& point) const {
+        return ScreenToViewPoint(TouchToScreenPoint(point));
+    }
     Engine::Vec2 TouchToViewSize(const Engine::Vec2& size) const { return ScreenToViewSize(TouchToScreenSize(size)); }
     float TouchScreenRatio() const override;
     float TouchXRatio() const override;
@@ -108,7 +110,8 @@ public:
     static Engine::Rect ConvertViewRectToRelative(const Engine::Rect& viewRect, const Engine::Rect& basicRect);
     static Engine::Rect ConvertRelativeRectToView(const Engine::Rect& relativeRect, const Engine::Rect& basicRect);
     /// The new rectangle, which with `isSizeOnly` keeps the old one's centre.
-    static Engine::Rect ChangeRectFullyOrSizeOnly(const Engine::Rect& oldRect, const Engine::Rect& newRect, bool isSizeOnly);
+    static Engine::Rect ChangeRectFullyOrSizeOnly(const Engine::Rect& oldRect, const Engine::Rect& newRect,
+                                                  bool isSizeOnly);
 
     /// Writes a PNG at the end of this frame; an empty path does nothing. For a few frames the scene shows only the
     /// exclusive object, when one is given, and the view is `viewRect` or the bounds of that object's sprites.

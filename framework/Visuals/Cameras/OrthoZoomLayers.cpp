@@ -1,5 +1,6 @@
 #include "framework/Visuals/Cameras/OrthoZoomLayers.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "framework/Visuals/Cameras/OrthoCamera.h"

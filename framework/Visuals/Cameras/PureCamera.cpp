@@ -1,5 +1,8 @@
 #include "framework/Visuals/Cameras/PureCamera.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/Device/Device.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Widgets/EventSystem.h"

@@ -11,7 +11,8 @@ PureCamera* PureCameraInteractor::MainCamera() {
 
 PureCameraInteractor::ProcessingResult PureCameraInteractor::ProcessInteraction() {
     IPureCameraInteractorHolder* holder = Holder();
-    const ProcessingResult result = holder && MainCamera() ? holder->OnInteractorIsProcessing(*this) : ProcessingResult::NotHandled;
+    const ProcessingResult result =
+        holder && MainCamera() ? holder->OnInteractorIsProcessing(*this) : ProcessingResult::NotHandled;
     mIsExclusive = result == ProcessingResult::TouchedExclusive || result == ProcessingResult::KeyExclusive;
     return result;
 }

@@ -1,5 +1,8 @@
 #include "framework/Visuals/Cameras/Screenshot.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/Core/Log.h"
 #include "engine/Core/ScopedValue.h"
 #include "engine/Device/Device.h"
@@ -46,7 +49,9 @@ Rect ViewAroundSprites(const OrthoCamera& camera, const SceneObject& root, const
 class Isolation {
 public:
     Isolation(SceneObject& object, const OrthoCamera& camera)
-        : mObject(&object), mParent(object.GetTransform().Parent()), mSiblingIndex(object.GetTransform().SiblingIndex()) {
+        : mObject(&object),
+          mParent(object.GetTransform().Parent()),
+          mSiblingIndex(object.GetTransform().SiblingIndex()) {
         object.GetTransform().SetParent(nullptr, true);
         for (Engine::Transform* root : object.GetScene().Roots().Snapshot()) {
             SceneObject& other = root->GetObject();
@@ -79,7 +84,8 @@ std::optional<Engine::Image> RenderToImage(std::vector<Engine::Camera*> cameras)
     const auto target = std::make_shared<Engine::RenderTexture>(size.x, size.y);
     std::ranges::stable_sort(cameras, {}, &Engine::Camera::Depth);
     for (Engine::Camera* camera : cameras) {
-        const Engine::ScopedValue redirected(camera->TargetTexture, camera->TargetTexture ? camera->TargetTexture : target);
+        const Engine::ScopedValue redirected(camera->TargetTexture,
+                                             camera->TargetTexture ? camera->TargetTexture : target);
         camera->Render();
     }
 
@@ -105,8 +111,9 @@ void Save(const OrthoCamera& camera, const Screenshot& shot) {
 
 void LogView(const Rect& view, const std::string& path) {
     const Engine::Culture& culture = Engine::Device::Current().Culture();
-    Engine::Log::Info(fmt::format("Screen shot:{},{} - {},{} : {}", culture.Format(view.Center().x), culture.Format(view.Center().y),
-                                  culture.Format(view.Width), culture.Format(view.Height), path));
+    Engine::Log::Info(fmt::format("Screen shot:{},{} - {},{} : {}", culture.Format(view.Center().x),
+                                  culture.Format(view.Center().y), culture.Format(view.Width),
+                                  culture.Format(view.Height), path));
 }
 
 }  // namespace

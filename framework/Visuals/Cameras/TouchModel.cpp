@@ -52,7 +52,8 @@ bool TouchModel::ReadTouches(float pixelsPerUnit, bool isOverInterface) {
     }
     ApplyHeldKeys();
 
-    const bool hasEvent = mTouch1.DownIsHappened || mTouch1.UpIsHappened || mTouch2.DownIsHappened || mTouch2.UpIsHappened;
+    const bool hasEvent =
+        mTouch1.DownIsHappened || mTouch1.UpIsHappened || mTouch2.DownIsHappened || mTouch2.UpIsHappened;
     const bool isForInterface = hasEvent && (isOverInterface || mIsDownHandledByInterface);
     if (!Touch1IsTouching() && !Touch2IsTouching()) mIsDownHandledByInterface = false;
     return !isForInterface;

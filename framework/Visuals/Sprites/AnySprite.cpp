@@ -3,6 +3,8 @@
 
 #include "framework/Visuals/Sprites/AnySprite.h"
 
+#include <algorithm>
+
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
@@ -191,6 +193,8 @@ void AnySprite::OnComponentIsLoading() {
     PureCameraComponent::OnComponentIsLoading();
     // Code may have added the renderer after this component.
     if (!mDefaultRenderer) ReloadRenderers();
+    // Whatever was loaded on the way here may have had this sprite painted, too early.
+    mTransparency = NotComputed;
     CheckShaderUpdatingForNewMaterial(true);
     RefreshTransparency();
 }

@@ -110,7 +110,8 @@ public:
 
     std::shared_ptr<Engine::Texture> GetShaderTex(ShaderProps prop) const;
     void SetShaderTex(ShaderProps prop, std::shared_ptr<Engine::Texture> texture);
-    void SetShaderTex(ShaderProps prop, std::shared_ptr<Engine::Texture> texture, const Engine::Vec2& offset, const Engine::Vec2& scale);
+    void SetShaderTex(ShaderProps prop, std::shared_ptr<Engine::Texture> texture, const Engine::Vec2& offset,
+                      const Engine::Vec2& scale);
     Engine::Vec2 GetShaderTexUVOffset(ShaderProps prop) const;
     Engine::Vec2 GetShaderTexUVScale(ShaderProps prop) const;
     void SetShaderTexUV(ShaderProps prop, const Engine::Vec2& offset, const Engine::Vec2& scale);
@@ -145,9 +146,11 @@ public:
     const Engine::Rect& ClipOnViewRect() const { return mClip.ViewRect; }
     /// Fitting first scales the object up until it covers the rectangle. An alignment of 1 takes the part from the
     /// texture's left or bottom edge instead, and -1 from the opposite one.
-    void SetClipOnViewRect(const Engine::Rect& viewRect, bool isFitting = false, bool isAligning = false, float alignX = 0, float alignY = 0);
+    void SetClipOnViewRect(const Engine::Rect& viewRect, bool isFitting = false, bool isAligning = false,
+                           float alignX = 0, float alignY = 0);
     void RefreshClipOnView();
-    void CopySpriteClippedOnView(AnySprite* source, const Engine::Rect& viewRect, bool isAligning = false, float alignX = 0, float alignY = 0);
+    void CopySpriteClippedOnView(AnySprite* source, const Engine::Rect& viewRect, bool isAligning = false,
+                                 float alignX = 0, float alignY = 0);
     /// Forgets the clip's settings.
     void Flush();
 

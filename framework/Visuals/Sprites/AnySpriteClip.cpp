@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Rendering/Sprite.h"
 #include "framework/Visuals/Cameras/OrthoCamera.h"
 #include "framework/Visuals/Sprites/AnySprite.h"
@@ -40,7 +42,8 @@ void AnySprite::RefreshClipOnView() {
     CopySpriteClippedOnView(this, mClip.ViewRect, mClip.IsAligning, mClip.Align.x, mClip.Align.y);
 }
 
-void AnySprite::CopySpriteClippedOnView(AnySprite* source, const Rect& viewRect, bool isAligning, float alignX, float alignY) {
+void AnySprite::CopySpriteClippedOnView(AnySprite* source, const Rect& viewRect, bool isAligning, float alignX,
+                                        float alignY) {
     if (!source || !(viewRect.Width > 0 && viewRect.Height > 0)) return;
     LoadComponent();
     source->LoadComponent();
@@ -62,7 +65,8 @@ void AnySprite::CopySpriteClippedOnView(AnySprite* source, const Rect& viewRect,
     const Rect shown = Rect::FromMinMax(glm::max(viewRect.Min(), corner), glm::min(viewRect.Max(), corner + size));
     const Vec2 partSize = shown.Size() / size * pixels;
     Vec2 partMin = (shown.Min() - corner) / size * pixels;
-    if (isAligning) partMin = {Aligned(partMin.x, partSize.x, pixels.x, alignX), Aligned(partMin.y, partSize.y, pixels.y, alignY)};
+    if (isAligning)
+        partMin = {Aligned(partMin.x, partSize.x, pixels.x, alignX), Aligned(partMin.y, partSize.y, pixels.y, alignY)};
 
     // An empty sprite shows nothing but keeps the texture for the next clip.
     const bool isEmpty = !(shown.Width > 0 && shown.Height > 0) || !Engine::IsFinite(Engine::Vec4(partMin, partSize));

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Fields.h"
@@ -14,7 +16,8 @@ namespace {
 
 const Property& Require(ShaderProps prop, Kinds kind, std::string_view kindName) {
     const Property* property = ShaderTables::Find(prop, kind);
-    if (!property) throw Engine::Error(fmt::format("Invalid property type for {}:{}", kindName, Engine::EnumName(prop)));
+    if (!property)
+        throw Engine::Error(fmt::format("Invalid property type for {}:{}", kindName, Engine::EnumName(prop)));
     return *property;
 }
 
@@ -116,7 +119,8 @@ void AnySprite::SetShaderTex(ShaderProps prop, std::shared_ptr<Engine::Texture> 
     WriteProperty(property, true);
 }
 
-void AnySprite::SetShaderTex(ShaderProps prop, std::shared_ptr<Engine::Texture> texture, const Vec2& offset, const Vec2& scale) {
+void AnySprite::SetShaderTex(ShaderProps prop, std::shared_ptr<Engine::Texture> texture, const Vec2& offset,
+                             const Vec2& scale) {
     SetShaderTex(prop, std::move(texture));
     SetShaderTexUV(prop, offset, scale);
 }
@@ -220,9 +224,11 @@ void AnySprite::DescribeShaderProperties(Engine::Fields<AnySprite>& fields) {
     for (const Property& property : ShaderTables::AllProperties()) {
         const ShaderProps prop = property.Member;
         const std::string_view name = Engine::EnumName(prop);
-        const auto add = [&]<class Value, class Passed>(Value (AnySprite::*get)(ShaderProps) const, void (AnySprite::*set)(ShaderProps, Passed)) {
-            fields.Add(name, [=](const AnySprite& sprite) { return (sprite.*get)(prop); },
-                       [=](AnySprite& sprite, const Value& value) { (sprite.*set)(prop, value); });
+        const auto add = [&]<class Value, class Passed>(Value (AnySprite::*get)(ShaderProps) const,
+                                                        void (AnySprite::*set)(ShaderProps, Passed)) {
+            fields.Add(
+                name, [=](const AnySprite& sprite) { return (sprite.*get)(prop); },
+                [=](AnySprite& sprite, const Value& value) { (sprite.*set)(prop, value); });
         };
         switch (property.Kind) {
             case Kinds::Texture: add(&AnySprite::GetShaderTex, &AnySprite::SetShaderTex); break;
@@ -233,8 +239,12 @@ void AnySprite::DescribeShaderProperties(Engine::Fields<AnySprite>& fields) {
                 if (property.Slot != 0) add(&AnySprite::GetShaderColor, &AnySprite::SetShaderColor);
                 break;
             case Kinds::ScaleOffset:
-                fields.Add(property.Name.substr(1), [&property](const AnySprite& sprite) { return sprite.mShaderVectors[property.Slot]; },
-                           [prop](AnySprite& sprite, const Vec4& value) { sprite.SetShaderTexUV(prop, {value.z, value.w}, value); });
+                fields.Add(
+                    property.Name.substr(1),
+                    [&property](const AnySprite& sprite) { return sprite.mShaderVectors[property.Slot]; },
+                    [prop](AnySprite& sprite, const Vec4& value) {
+                        sprite.SetShaderTexUV(prop, {value.z, value.w}, value);
+                    });
                 break;
         }
     }
@@ -278,9 +288,12 @@ void AnySprite::FillBlock(const Property& property) {
             if (texture) mProperties.SetTexture(property.Name, std::move(texture));
             break;
         }
-        case Kinds::ScaleOffset: mProperties.SetVector(property.Name, ScaleOffsetOrIdentity(mShaderVectors[property.Slot])); break;
+        case Kinds::ScaleOffset:
+            mProperties.SetVector(property.Name, ScaleOffsetOrIdentity(mShaderVectors[property.Slot]));
+            break;
         case Kinds::Color:
-            mProperties.SetColor(property.Name, ConvertOffsets(property.Member, mShaderColors[property.Slot], ConvertOffsetForDrawing));
+            mProperties.SetColor(
+                property.Name, ConvertOffsets(property.Member, mShaderColors[property.Slot], ConvertOffsetForDrawing));
             break;
         case Kinds::Vector: mProperties.SetVector(property.Name, mShaderVectors[property.Slot]); break;
         case Kinds::Float: mProperties.SetFloat(property.Name, mShaderVectors[property.Slot][property.Channel]); break;

@@ -1,5 +1,7 @@
 #include "framework/Visuals/Sprites/FaderSprite.h"
 
+#include <algorithm>
+
 #include "engine/Scene/Fields.h"
 
 namespace Corvand::Visuals {

@@ -134,12 +134,13 @@ void LettraSprite::OnComponentIsLoading() {
     }
     const Engine::Color color = TextComponent().Color;
     AdoptColor(color.A > 0 ? color : color.WithAlpha(1));
+    mHasTakenColor = true;
     AnySprite::OnComponentIsLoading();
 }
 
 void LettraSprite::OnAnySpriteIsChangedTransparency() {
     AnySprite::OnAnySpriteIsChangedTransparency();
-    TextComponent().Color = PaintedColor();
+    if (mHasTakenColor) TextComponent().Color = PaintedColor();
 }
 
 }  // namespace Corvand::Visuals

@@ -72,6 +72,7 @@ protected:
 private:
     std::string mUnformatedText;
     mutable Engine::Handle<Engine::TextMesh> mText;
+    bool mHasTakenColor = false;  ///< Until then, painting would lose the text's own.
 };
 
 }  // namespace Corvand::Visuals

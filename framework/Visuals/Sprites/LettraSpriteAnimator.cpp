@@ -1,5 +1,7 @@
 #include "framework/Visuals/Sprites/LettraSpriteAnimator.h"
 
+#include <utility>
+
 #include "engine/Scene/Fields.h"
 #include "framework/Visuals/Sprites/LettraSprite.h"
 

@@ -1,5 +1,7 @@
 #include "framework/Visuals/Sprites/PlanSprite.h"
 
+#include <algorithm>
+
 #include "framework/Visuals/Cameras/PureCamera.h"
 
 namespace Corvand::Visuals {
@@ -32,7 +34,8 @@ void PlanSprite::RefreshPlan() {
     const Vec3 position = Projected().Position();
     Projection projection;
     projection.Height = std::max(mProjectionCenter.z - position.z, 0.0f);
-    projection.Position = (IsPositionProjected ? ProjectPoint(position) : position) + projection.Height * PositionOffsetByZ;
+    projection.Position =
+        (IsPositionProjected ? ProjectPoint(position) : position) + projection.Height * PositionOffsetByZ;
     projection.Scale = IsScaleProjected ? ProjectSize(Projected().LocalScale(), projection.Position.z) : Vec2(1);
 
     const bool facesViewer = (Projected().Rotation() * Vec3(0, 0, -1)).z < 0;
@@ -101,7 +104,8 @@ void PlanSprite::PlaceFace(AnySprite& face, const RestPose& rest, const Projecti
     Engine::Transform& transform = face.GetTransform();
     transform.SetPosition(projection.Position + rest.Offset);
     transform.SetRotation(rest.Rotation * Projected().Rotation());
-    transform.SetLocalScale({projection.Scale * Vec2(rest.Scale * Projected().WorldScale()), Projected().LocalScale().z});
+    transform.SetLocalScale(
+        {projection.Scale * Vec2(rest.Scale * Projected().WorldScale()), Projected().LocalScale().z});
     if (IsTransparencyProjected) face.SetLocalTransparency(Transparency());
 }
 
@@ -112,7 +116,8 @@ void PlanSprite::PlaceShadow(const Projection& projection) {
     Engine::Transform& container = ShadowContainerSprite->GetTransform();
     container.SetPosition(projection.Position + mShadow.Offset + projection.Height * ShadowOffsetByZ);
     container.SetLocalScale(scale * Projected().WorldScale());
-    ShadowContainerSprite->SetLocalTransparency(ShadowTransparencyAt(projection.Height) * (IsTransparencyProjected ? Transparency() : 1));
+    ShadowContainerSprite->SetLocalTransparency(ShadowTransparencyAt(projection.Height) *
+                                                (IsTransparencyProjected ? Transparency() : 1));
     TurningShadow().SetRotation(mShadow.Rotation * Projected().Rotation());
 }
 

@@ -44,11 +44,15 @@ constexpr const Property* Row(ShaderProps member, Kinds kind) {
 constexpr std::array ClipOverlayRows{Row(ColorOverlay, Kinds::Color), Row(ClipRect, Kinds::Vector)};
 constexpr std::array DesaturatorRows{Row(ColorOverlay, Kinds::Color)};
 constexpr std::array Combine2Rows{Row(BlendTex, Kinds::Texture), Row(BlendAlpha, Kinds::Float)};
-constexpr std::array MaskRows{Row(MainClip, Kinds::ScaleOffset), Row(MaskTex, Kinds::Texture), Row(MaskTex, Kinds::ScaleOffset)};
+constexpr std::array MaskRows{Row(MainClip, Kinds::ScaleOffset), Row(MaskTex, Kinds::Texture),
+                              Row(MaskTex, Kinds::ScaleOffset)};
 constexpr std::array SkewRows{Row(HorizontalSkew, Kinds::Float), Row(VerticalSkew, Kinds::Float)};
-constexpr std::array HSBRows{Row(RC, Kinds::Color), Row(GC, Kinds::Color), Row(BC, Kinds::Color), Row(SC, Kinds::Color)};
-constexpr std::array BlurRows{Row(TintColor, Kinds::Color), Row(BlurSpacing, Kinds::Float), Row(BlurVibrancy, Kinds::Float)};
-constexpr std::array BlobRows{Row(BlobLayer, Kinds::Vector), Row(BlobColorEffects, Kinds::Vector), Row(BlobMoveEffects, Kinds::Vector), Row(BlobLerpColor, Kinds::Vector)};
+constexpr std::array HSBRows{Row(RC, Kinds::Color), Row(GC, Kinds::Color), Row(BC, Kinds::Color),
+                             Row(SC, Kinds::Color)};
+constexpr std::array BlurRows{Row(TintColor, Kinds::Color), Row(BlurSpacing, Kinds::Float),
+                              Row(BlurVibrancy, Kinds::Float)};
+constexpr std::array BlobRows{Row(BlobLayer, Kinds::Vector), Row(BlobColorEffects, Kinds::Vector),
+                              Row(BlobMoveEffects, Kinds::Vector), Row(BlobLerpColor, Kinds::Vector)};
 
 struct ShaderName {
     ShaderTypes Type;

@@ -24,7 +24,9 @@ enum class ShaderTypes {
 };
 
 constexpr auto NamesOf(ShaderTypes) {
-    return std::array{"Basic", "ColorDodge", "ClipOverlay", "Desaturator", "Combine2", "Mask", "Skew", "Lettra", "HSB", "HSBShadow", "GaussianBlur", "TransparentUnlitMesh", "BlobMesh"};
+    return std::array{"Basic",   "ColorDodge", "ClipOverlay", "Desaturator", "Combine2",     "Mask",
+                      "Skew",    "Lettra",     "HSB",         "HSBShadow",   "GaussianBlur", "TransparentUnlitMesh",
+                      "BlobMesh"};
 }
 
 /// The shader properties that a sprite can set for itself alone.
@@ -54,7 +56,28 @@ enum class ShaderProps {
 };
 
 constexpr auto NamesOf(ShaderProps) {
-    return std::array{"MainTex", "Color", "ColorOverlay", "ClipRect", "BlendTex", "BlendAlpha", "MaskTex", "MainClip", "HorizontalSkew", "VerticalSkew", "RC", "GC", "BC", "SC", "TintColor", "BlurSpacing", "BlurVibrancy", "GradentColor", "BlobLayer", "BlobColorEffects", "BlobMoveEffects", "BlobLerpColor"};
+    return std::array{"MainTex",
+                      "Color",
+                      "ColorOverlay",
+                      "ClipRect",
+                      "BlendTex",
+                      "BlendAlpha",
+                      "MaskTex",
+                      "MainClip",
+                      "HorizontalSkew",
+                      "VerticalSkew",
+                      "RC",
+                      "GC",
+                      "BC",
+                      "SC",
+                      "TintColor",
+                      "BlurSpacing",
+                      "BlurVibrancy",
+                      "GradentColor",
+                      "BlobLayer",
+                      "BlobColorEffects",
+                      "BlobMoveEffects",
+                      "BlobLerpColor"};
 }
 
 namespace ShaderTables {

@@ -73,7 +73,8 @@ HSBColor HSBColor::FromColor(const Color& color) {
 }
 
 Color HSBColor::ToColor(const HSBColor& color) {
-    const Color rgb = color.s == 0 ? Color{color.b, color.b, color.b} : ColorOfHue(color.h * 360, color.b, color.b * color.s);
+    const Color rgb =
+        color.s == 0 ? Color{color.b, color.b, color.b} : ColorOfHue(color.h * 360, color.b, color.b * color.s);
     return {Clamp01(rgb.R), Clamp01(rgb.G), Clamp01(rgb.B), color.a};
 }
 
@@ -117,7 +118,9 @@ void HSBColor::Test() {
     for (const auto& [label, color] : samples) Engine::Log::Info(label + FromColor(color).ToString());
 
     const Color back = FromColor({0.643137f, 0.321568f, 0.329411f}).ToColor();
-    Engine::Log::Info(fmt::format("164,82,84   .... 0.643137f, 0.321568f, 0.329411f  :RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", back.R, back.G, back.B, back.A));
+    Engine::Log::Info(
+        fmt::format("164,82,84   .... 0.643137f, 0.321568f, 0.329411f  :RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", back.R,
+                    back.G, back.B, back.A));
 }
 
 namespace HSBColorX {

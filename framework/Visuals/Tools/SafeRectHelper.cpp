@@ -34,7 +34,8 @@ Rect SafeRectHelper::GetSafeAreaRatio() {
 
 Rect SafeRectHelper::FitRectIntoSafeArea(const Rect& rect) {
     const Rect ratio = GetSafeAreaRatio();
-    return {rect.X + rect.Width * ratio.X, rect.Y + rect.Height * ratio.Y, rect.Width * ratio.Width, rect.Height * ratio.Height};
+    return {rect.X + rect.Width * ratio.X, rect.Y + rect.Height * ratio.Y, rect.Width * ratio.Width,
+            rect.Height * ratio.Height};
 }
 
 void SafeRectHelper::OnCreate() {
