@@ -1,9 +1,9 @@
 #include "engine/Device/DesktopWindow.h"
 
 #include <cstdlib>
-#include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/Core/Error.h"
@@ -30,6 +30,14 @@ void ChooseVisibleDriver() {
 #endif
 }
 
+/// Xlib's own handler ends the process at any failed request, such as SDL's probe for a graphics driver that is not
+/// there. With this one the failure comes back through SDL, and we can say what is missing.
+void SurviveX11Errors() {
+    using Handler = int (*)(void*, void*);
+    const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+    if (setHandler) setHandler([](void*, void*) { return 0; });
+}
+
 Vec2i PortraitSizeOnDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return {540, 960};
@@ -41,6 +49,7 @@ Vec2i PortraitSizeOnDesktop() {
 
 DesktopWindow::VideoSystem::VideoSystem() {
     ChooseVisibleDriver();
+    SurviveX11Errors();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
