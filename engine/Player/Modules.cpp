@@ -7,6 +7,7 @@
 #include "engine/Physics/Physics3D.h"
 #include "engine/Physics/PhysicsSettings.h"
 #include "engine/Rendering/RenderSystem.h"
+#include "engine/Particles/ParticleSimulation.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Sdk/AnalyticsService.h"
 #include "engine/Widgets/WidgetSystem.h"
@@ -32,6 +33,8 @@ void AddEngineModules([[maybe_unused]] Scene& scene) {
     WidgetSystem::AddTo(scene);
 
     // Particles.
+    scene.AddSystem<ParticleSimulation>();
+    scene.Components().Add<ParticleSystem>();
 
     // Outside services.
     scene.Components().Add<AnalyticsService>();

@@ -111,7 +111,13 @@ struct Codec<E> {
 template <class T>
 struct Codec<Handle<T>> {
     static void Read(const DataNode& node, Handle<T>& value, const FieldReader& reader) {
-        const auto accepts = [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; };
+        const auto accepts = [](const Entity& entity) {
+            if constexpr (std::is_same_v<T, Entity>) {
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&entity) != nullptr;
+            }
+        };
         value = node.IsNull() ? nullptr : static_cast<T*>(&reader.FindEntity(node, accepts, typeid(T)));
     }
     static void MapReferences(Handle<T>& value, const ReferenceMapper& mapper) {

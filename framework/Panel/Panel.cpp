@@ -7,7 +7,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
 #include "engine/Scene/SceneObject.h"
-#include "framework/Common/Toolkit/Debugging.h"
+#include "framework/Common/Toolkit/Animators.h"
 #include "framework/Common/Toolkit/Text.h"
 #include "framework/Panel/PanelCanvas.h"
 

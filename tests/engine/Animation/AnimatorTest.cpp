@@ -116,8 +116,14 @@ TEST_F(AnimatorTest, MistakesAreReportedWithTheirPlaceWhenTheFileIsRead) {
     };
     for (const auto& [states, message] : cases) {
         Restart();
-        EXPECT_THAT([&] { Load(states); },
-                    testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr(".yaml:5"), HasSubstr(message))));
+        std::string report;
+        try {
+            Load(states);
+            report = TakeErrors().at(0);  // What only baking can find is logged.
+        } catch (const Error& error) {
+            report = error.what();
+        }
+        EXPECT_THAT(report, testing::AllOf(HasSubstr(".yaml:5"), HasSubstr(message)));
     }
 }
 
