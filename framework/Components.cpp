@@ -8,11 +8,11 @@
 #include "framework/Common/PlatformGlobals.h"
 #include "framework/Common/RandomList.h"
 #include "framework/Common/SDKService.h"
-#include "framework/Services/AdvertiserManager.h"
 #include "framework/Panel/ContentScaler.h"
 #include "framework/Panel/ExamplePanel.h"
 #include "framework/Panel/LayerPanel.h"
 #include "framework/Panel/PanelCanvas.h"
+#include "framework/Services/AdvertiserManager.h"
 #include "framework/Services/FBManager.h"
 #include "framework/Services/ReviewManager.h"
 #include "framework/Visuals/Cameras/AutoScreenFitter.h"
@@ -50,7 +50,6 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
                  Visuals::PlanSprite, Visuals::PureSprite, Visuals::UImageSprite>();
     registry.Add<Common::RectSurface, Common::SafeRectHelper>();
     registry.Add<Visuals::ProceduralMesh, CSGObject, CSGOperator, Assets::CSGOperatorObject>();
-    registry.Add<Common::SDKService, Services::FBManager>();
     registry.Add<Panel::PanelCanvas, Panel::PagePanel, Panel::LayerPanel, Panel::ContentScaler, Cm::ExamplePanel>();
 }
 

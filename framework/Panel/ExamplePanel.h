@@ -26,7 +26,9 @@ protected:
         RegisterLink(&ExampleLink);
     }
 
-    void ProcessLoadingReadyStatus(bool isFirst, float time) override { Panel::ProcessLoadingReadyStatus(isFirst, time); }
+    void ProcessLoadingReadyStatus(bool isFirst, float time) override {
+        Panel::ProcessLoadingReadyStatus(isFirst, time);
+    }
     void ProcessActiveStatus(bool isFirst, float time) override { Panel::ProcessActiveStatus(isFirst, time); }
     void RefreshLinkParameters() override { Panel::RefreshLinkParameters(); }
 };

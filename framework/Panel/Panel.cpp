@@ -181,9 +181,7 @@ void Panel::ProcessDefaultStatus(bool isFirst, float time) {
 
 void Panel::EnterStatus(Statuses status) {
     switch (status) {
-        case Inactive:
-            ForEachSubPanel(&Panel::ChangeAllToInactive);
-            return ProcessSubPanels(0);
+        case Inactive: ForEachSubPanel(&Panel::ChangeAllToInactive); return ProcessSubPanels(0);
         case Loading:
             for (PanelLink* link : mRegisteredLinks) {
                 if (link->IsLoadedByOwner) RequireCanvas().ConstructPanel(link);
@@ -301,7 +299,8 @@ Panel& Panel::GetPanelByName(std::string_view name) const {
     if (Panel* panel = FindPanelByName(name)) return *panel;
     throw Error(
         "PanelCanvas::GetPanelByName(): There is no page in the canvas or a children panel loaded by the name under "
-        "the current panel:" + MakeSafeName(name) + ", panel:" + ToString());
+        "the current panel:" +
+        MakeSafeName(name) + ", panel:" + ToString());
 }
 
 bool Panel::CheckIfAnySubPanelIsLoading() const {
@@ -338,8 +337,8 @@ void Panel::RegisterLinks() {
 void Panel::RegisterLink(PanelLink* link) {
     if (!link || link->Owner() == this) return;
     if (link->Owner()) {
-        throw Error("Panel::RegisterLink(): This link is already registered:" + link->ToString() + ", panel:" +
-                    ToString());
+        throw Error("Panel::RegisterLink(): This link is already registered:" + link->ToString() +
+                    ", panel:" + ToString());
     }
     mRegisteredLinks.push_back(link);
     link->OnPanelLinkIsRegistered(this);

@@ -39,8 +39,9 @@ public:
     };
     using enum Statuses;
     friend constexpr auto NamesOf(Statuses) {
-        return std::array{"Inactive", "Loading", "LoadingReady", "WaitingBeforeOpening", "Opening", "OpeningReady",
-                          "Active", "WaitingBeforeClosing", "Closing", "ClosingReady", "Removing", "Destroying"};
+        return std::array{"Inactive", "Loading",      "LoadingReady", "WaitingBeforeOpening",
+                          "Opening",  "OpeningReady", "Active",       "WaitingBeforeClosing",
+                          "Closing",  "ClosingReady", "Removing",     "Destroying"};
     }
 
     /// Base of what panels send to their parents. Receivers test its class with dynamic_cast.

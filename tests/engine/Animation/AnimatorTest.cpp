@@ -1,5 +1,4 @@
 #include "engine/Animation/Animator.h"
-
 #include "tests/Support/SceneTest.h"
 
 namespace Engine {
@@ -13,8 +12,10 @@ protected:
     AnimatorTest() { FrameSeconds = 0.0625f; }
 
     Animator& Load(const std::string& states) {
-        LoadText("children:\n- name: Box\n  position: [1, 2, 3]\n  children: [{ name: Lid }]\n"
-                 "  Animator: { States: { " + states + " } }");
+        LoadText(
+            "children:\n- name: Box\n  position: [1, 2, 3]\n  children: [{ name: Lid }]\n"
+            "  Animator: { States: { " +
+            states + " } }");
         return ComponentAt<Animator>("Box");
     }
 
@@ -33,8 +34,9 @@ TEST(EasingTest, EveryEasingButStepRunsFromZeroToOneWithoutAJump) {
 }
 
 TEST_F(AnimatorTest, MovesOnlyWhatItsTracksNameAndThenLetsGo) {
-    Load("Go: { Transform.Position: { 0: [0, 0], 0.5: [8, 4], 1 Out: [16, 4] }, Lid/Transform.Scale.y: 5,"
-         "      Lid/Transform.Active: { 0: true, 0.5: false } }");
+    Load(
+        "Go: { Transform.Position: { 0: [0, 0], 0.5: [8, 4], 1 Out: [16, 4] }, Lid/Transform.Scale.y: 5,"
+        "      Lid/Transform.Active: { 0: true, 0.5: false } }");
     Step(6);
     EXPECT_EQ(Position(), Vec3(6, 3, 3));
     EXPECT_EQ(ObjectAt("Box/Lid").GetTransform().LocalScale(), Vec3(1, 5, 1));

@@ -1,5 +1,4 @@
 #include "engine/Particles/ParticleSystem.h"
-
 #include "tests/Support/Drawing.h"
 #include "tests/Support/SceneTest.h"
 
@@ -17,7 +16,8 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, EmitsItsBurstsAndItsRateOnceAndLivesUntilTheLastParticleDies) {
-    ParticleSystem& system = Load("IsPlayingOnEnable: false, EmissionRate: 4, Bursts: [{ Count: 10 }, { Time: 0.5, Count: 5 }]");
+    ParticleSystem& system =
+        Load("IsPlayingOnEnable: false, EmissionRate: 4, Bursts: [{ Count: 10 }, { Time: 0.5, Count: 5 }]");
     Step();
     EXPECT_FALSE(system.IsAlive());
 
@@ -52,8 +52,9 @@ TEST_F(ParticleSystemTest, ALoopKeepsToItsLimitUntilItIsStoppedOrSwitchedOff) {
 }
 
 TEST_F(ParticleSystemTest, ThrowsItsPaletteThroughTheObjectsCone) {
-    ParticleSystem& system = Load("Bursts: [{ Count: 200 }], Spread: 30, Speed: 2, StartColor: { OneOf: [[1, 0, 0], [0, 0, 1]] }",
-                                  "position: [5, 0, 0], rotation: [0, 0, -90], scale: 3");
+    ParticleSystem& system =
+        Load("Bursts: [{ Count: 200 }], Spread: 30, Speed: 2, StartColor: { OneOf: [[1, 0, 0], [0, 0, 1]] }",
+             "position: [5, 0, 0], rotation: [0, 0, -90], scale: 3");
     Step(9);
     int redCount = 0;
     for (const ParticleSystem::Particle& particle : system.Particles()) {
@@ -67,8 +68,10 @@ TEST_F(ParticleSystemTest, ThrowsItsPaletteThroughTheObjectsCone) {
 
 TEST_F(ParticleSystemTest, FacesTheCameraAndFadesOverItsLife) {
     Testing::Drawing drawing;
-    LoadText("children: [{ position: [10, 0, 0], rotation: [0, -90, 0], Camera: { Clear: Color, Background: [0, 0, 1] } }]");
-    Load("Bursts: [{ Count: 1 }], Speed: 0, Size: 2, Lifetime: 1, StartColor: [1, 0, 0], AlphaOverLife: { 0: 1, 1: 0 }");
+    LoadText(
+        "children: [{ position: [10, 0, 0], rotation: [0, -90, 0], Camera: { Clear: Color, Background: [0, 0, 1] } }]");
+    Load(
+        "Bursts: [{ Count: 1 }], Speed: 0, Size: 2, Lifetime: 1, StartColor: [1, 0, 0], AlphaOverLife: { 0: 1, 1: 0 }");
     Step(9);
     const Image picture = drawing.Draw();
     EXPECT_THAT(picture.At(270, 540), Testing::IsColor(128, 0, 128));

@@ -1,9 +1,9 @@
-#include "framework/Panel/ActionMachine.h"
-
 #include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include "framework/Panel/ActionMachine.h"
 
 namespace Corvand::Panel {
 namespace {

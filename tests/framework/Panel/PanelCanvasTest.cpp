@@ -57,11 +57,12 @@ TEST_F(PanelCanvasTest, MeasuresAWorldPositionFromARectanglesCorner) {
 
 TEST_F(PanelCanvasTest, ContentScalerFitsOrCoversAndFollowsItsRectangle) {
     const auto box = [](const char* name, const char* settings) {
-        return fmt::format("{{ name: {}, RectTransform: {{ AnchorMax: 0, Size: [200, 400] }}, ContentScaler: {{ {} }} }},",
-                           name, settings);
+        return fmt::format(
+            "{{ name: {}, RectTransform: {{ AnchorMax: 0, Size: [200, 400] }}, ContentScaler: {{ {} }} }},", name,
+            settings);
     };
-    Load(box("Fit", "ScaleMode: FitInDesign, DesignSize: 100") + box("Cover", "ScaleMode: EnvelopeDesign, DesignSize: 100") +
-         box("Unset", "ScaleMode: EnvelopeDesign"));
+    Load(box("Fit", "ScaleMode: FitInDesign, DesignSize: 100") +
+         box("Cover", "ScaleMode: EnvelopeDesign, DesignSize: 100") + box("Unset", "ScaleMode: EnvelopeDesign"));
     EXPECT_EQ(ObjectAt("UI/Fit").GetTransform().LocalScale(), Vec3(2, 2, 1));
     EXPECT_EQ(ObjectAt("UI/Cover").GetTransform().LocalScale(), Vec3(4, 4, 1));
     EXPECT_EQ(ObjectAt("UI/Unset").GetTransform().LocalScale(), Vec3(1));

@@ -67,8 +67,10 @@ protected:
 
     /// `pages` and `layers` are the items of YAML lists, and `settings` are the canvas's.
     PanelCanvas& Load(const std::string& pages, const std::string& layers = "", const std::string& settings = "") {
-        LoadText(fmt::format("children: [{{ name: UI, Canvas: ~, PanelCanvas: {{ DefaultLayerPanels: Store, {} }},"
-                             " children: [{{ name: Store, children: [{}] }}, {}] }}]", settings, layers, pages));
+        LoadText(
+            fmt::format("children: [{{ name: UI, Canvas: ~, PanelCanvas: {{ DefaultLayerPanels: Store, {} }},"
+                        " children: [{{ name: Store, children: [{}] }}, {}] }}]",
+                        settings, layers, pages));
         Canvas().LoadComponent();
         return Canvas();
     }

@@ -8,8 +8,10 @@ using PanelLinkTest = PanelFixture;
 TEST_F(PanelLinkTest, BuildsTemplatesAndCopiesOnceAndWhereItIsTold) {
     Scene().Assets().AddFile("Templates/Note.yaml", "{ name: Note, LayerPanel: ~ }");
     Load("{ name: Menu, PagePanel: { DefinedLinks: [Outer, Nowhere, Other] } }, { name: Other, PagePanel: ~ }",
-         "{ name: Outer, LayerPanel: { DefinedLinks: [Note, { LinkedName: Tip, IsInstanced: true, Placement: Page }] } },"
-         "{ name: Tip, LayerPanel: ~ }", "FirstPage: Menu");
+         "{ name: Outer, LayerPanel: { DefinedLinks: [Note, { LinkedName: Tip, IsInstanced: true, Placement: Page }] } "
+         "},"
+         "{ name: Tip, LayerPanel: ~ }",
+         "FirstPage: Menu");
     std::vector<PanelLink>& links = Page("Menu").DefinedLinks;
     links[0].OpenPanel(false);
     PanelLink& note = links[0].LinkedPanel().DefinedLinks[0];
@@ -41,18 +43,21 @@ TEST_F(PanelLinkTest, HasExactlyOneOwner) {
     Load("{ name: A, PagePanel: ~ }, { name: B, PagePanel: ~ }");
     PanelLink loose;
     loose.LinkedName = "B";
-    EXPECT_THAT([&] { loose.IsActive(); },
-                ThrowsText("PanelLink::IsLinkedPanel: Wrong panel link, it has now owner panel! PanelLink to:B [no owner]"));
+    EXPECT_THAT(
+        [&] { loose.IsActive(); },
+        ThrowsText("PanelLink::IsLinkedPanel: Wrong panel link, it has now owner panel! PanelLink to:B [no owner]"));
     EXPECT_THAT([&] { loose.OpenPanel(false); }, ThrowsText("PanelLink::OpenPanel: Invalid owner! "));
 
     PanelLink& owned = Page("A").TransitionLayer;
     owned.Register(&Page("A"));
-    EXPECT_THAT([&] { owned.Register(&Page("B")); }, ThrowsText("Panel::RegisterLink(): This link is already registered:"));
+    EXPECT_THAT([&] { owned.Register(&Page("B")); },
+                ThrowsText("Panel::RegisterLink(): This link is already registered:"));
 }
 
 TEST_F(PanelLinkTest, ParametersAreReadAsTypedValues) {
-    Load("{ name: A, PagePanel: { TransitionLayer: { Parameters: [{ Name: Count, ValueText: 7 },"
-         " { Name: ' count', ValueText: 12 }, { Name: Word, ValueText: many }, { Name: Who, ValueObject: . }] } } }");
+    Load(
+        "{ name: A, PagePanel: { TransitionLayer: { Parameters: [{ Name: Count, ValueText: 7 },"
+        " { Name: ' count', ValueText: 12 }, { Name: Word, ValueText: many }, { Name: Who, ValueObject: . }] } } }");
     PagePanel& page = Page("A");
     page.SetLinkParameters(&page.TransitionLayer);
 

@@ -30,7 +30,8 @@ TEST_F(PanelTest, PagesWithoutAnimatorsChangeWithinOneCall) {
 }
 
 TEST_F(PanelTest, APageWaitsForTheAnimationsOfItsOwnLayersAndOfThePageBeforeIt) {
-    Load(fmt::format("{{ name: A, {} }}, {{ name: B, TracedPage: ~, {} }}, {{ name: C, TracedPage: ~ }}", OwnsLayer, Animated),
+    Load(fmt::format("{{ name: A, {} }}, {{ name: B, TracedPage: ~, {} }}, {{ name: C, TracedPage: ~ }}", OwnsLayer,
+                     Animated),
          fmt::format("{{ name: L, TracedLayer: ~, {} }}", Animated))
         .OpenPage("A");
     EXPECT_EQ(TakeTrace(),
@@ -97,7 +98,8 @@ TEST_F(PanelTest, AStoredLayerGoesBackToTheStoreAndOnToItsNextOwner) {
     TakeTrace();
 
     link.ClosePanel(false);
-    EXPECT_EQ(TakeTrace(), "L:Closing L:ClosingReady L:Inactive L:Removing L:Inactive L:Inactive L:Inactive L:Inactive");
+    EXPECT_EQ(TakeTrace(),
+              "L:Closing L:ClosingReady L:Inactive L:Removing L:Inactive L:Inactive L:Inactive L:Inactive");
     EXPECT_EQ(layer.GetObject().Path(), "UI/Store/L");
     EXPECT_FALSE(link.IsLinkedPanel());
 
@@ -120,8 +122,10 @@ TEST_F(PanelTest, ALoadedPageGivesWayToOneThatOpens) {
 }
 
 TEST_F(PanelTest, ADestroyedPageIsSkipped) {
-    Load("{ name: A, PagePanel: { IsRemovingAfterInactivated: true, IsDestroyingAfterRemoved: true } },"
-         "{ name: B, PagePanel: ~ }, { name: C, PagePanel: ~ }", "", "FirstPage: A");
+    Load(
+        "{ name: A, PagePanel: { IsRemovingAfterInactivated: true, IsDestroyingAfterRemoved: true } },"
+        "{ name: B, PagePanel: ~ }, { name: C, PagePanel: ~ }",
+        "", "FirstPage: A");
     Canvas().OpenPage("B");
     Step(2);
     EXPECT_FALSE(Canvas().IsPageByName("A"));
@@ -133,10 +137,11 @@ TEST_F(PanelTest, ADestroyedPageIsSkipped) {
 }
 
 TEST_F(PanelTest, AnActivePageStepsWithoutAllocating) {
-    Load("{ name: A page with a long name, PagePanel: { DefinedLinks: ["
-         "    { LinkedName: A layer with a long name, IsLoadedByOwner: true, IsInstanced: true }] } }",
-         fmt::format("{{ name: A layer with a long name, LayerPanel: ~, {} }}", Animated),
-         "FirstPage: A page with a long name");
+    Load(
+        "{ name: A page with a long name, PagePanel: { DefinedLinks: ["
+        "    { LinkedName: A layer with a long name, IsLoadedByOwner: true, IsInstanced: true }] } }",
+        fmt::format("{{ name: A layer with a long name, LayerPanel: ~, {} }}", Animated),
+        "FirstPage: A page with a long name");
     Step(10);
     const PanelLink& link = Canvas().ActivePage()->DefinedLinks[0];
 
@@ -151,8 +156,9 @@ TEST_F(PanelTest, DescribesItselfAndLogsWhatItEnters) {
     Load(fmt::format("{{ name: A, PagePanel: {{ xLog: true }} }}, {{ name: B, PagePanel: ~, {} }}", Animated));
     Step(4);
     Canvas().OpenPage("A");
-    EXPECT_EQ(Lines.at(0),
-              "LOG:.250: Panel:PagePanel:@a, status:Loading, anim:disabled, hy:$ROOT$/UI/A: ProcessStatus: status:Loading");
+    EXPECT_EQ(
+        Lines.at(0),
+        "LOG:.250: Panel:PagePanel:@a, status:Loading, anim:disabled, hy:$ROOT$/UI/A: ProcessStatus: status:Loading");
     EXPECT_EQ(Page("A").ToString(), "ACTIVE PagePanel:@a, status:Active, anim:disabled, hy:$ROOT$/UI/A");
 
     Canvas().OpenPage("B");
