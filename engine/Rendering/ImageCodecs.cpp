@@ -87,6 +87,8 @@ std::optional<Image> DecodeImage(Bytes bytes) {
 }
 
 std::optional<Image> DecodeSvg(std::string_view document, const Vec2i& size) {
+    // The loader leaks memory when it is given something that is no SVG at all.
+    if (document.find("<svg") == document.npos) return std::nullopt;
     if (size.x > MaxImageSide || size.y > MaxImageSide) return std::nullopt;
     const auto decode = [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); };
     return DecodeWith(decode, document.data(), document.size());
