@@ -15,6 +15,7 @@
 #include "framework/Services/AdvertiserManager.h"
 #include "framework/Services/FBManager.h"
 #include "framework/Services/ReviewManager.h"
+#include "framework/Visuals/Bezier/BezierMeshSprite.h"
 #include "framework/Visuals/Cameras/AutoScreenFitter.h"
 #include "framework/Visuals/Cameras/CameraFit.h"
 #include "framework/Visuals/Cameras/ClearFlagsImageEffect.h"
@@ -49,6 +50,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Visuals::AnySprite, Visuals::FaderSprite, Visuals::LettraSprite, Visuals::LettraSpriteAnimator,
                  Visuals::PlanSprite, Visuals::PureSprite, Visuals::UImageSprite>();
     registry.Add<Common::RectSurface, Common::SafeRectHelper>();
+    registry.Add<Visuals::BezierMeshSprite>();
     registry.Add<Visuals::ProceduralMesh, CSGObject, CSGOperator, Assets::CSGOperatorObject>();
     registry.Add<Panel::PanelCanvas, Panel::PagePanel, Panel::LayerPanel, Panel::ContentScaler, Cm::ExamplePanel>();
 }

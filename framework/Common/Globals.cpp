@@ -1,6 +1,7 @@
 #include "framework/Common/Globals.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
