@@ -52,11 +52,6 @@ void PreferenceStore::Remove(std::string_view key) {
     if (mValues.erase(std::string(key)) > 0) mChangedKeys.emplace(key);
 }
 
-void PreferenceStore::RemoveAll() {
-    for (const auto& [key, value] : mValues) mChangedKeys.insert(key);
-    mValues.clear();
-}
-
 bool PreferenceStore::Save() {
     if (mChangedKeys.empty()) return true;
     if (mDamage && !MoveDamagedFileAside(*mDamage)) return false;

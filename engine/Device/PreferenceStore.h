@@ -32,7 +32,6 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     void Remove(std::string_view key);
-    void RemoveAll();
 
     /// Writes what has changed, in one transaction, so that a second running copy keeps the entries that only it has
     /// set. After a failure (false) the next call tries again.

@@ -51,10 +51,6 @@ TEST_F(PreferenceStoreTest, KeepsValuesWithTheirTypes) {
     EXPECT_EQ(again.FindString("empty"), "");
     EXPECT_EQ(again.FindString(awkward), awkward);
     EXPECT_FALSE(again.Has("removed"));
-
-    again.RemoveAll();
-    again.Save();
-    EXPECT_FALSE(PreferenceStore(file).Has("int"));
     EXPECT_THAT(log.Lines, testing::IsEmpty());
 }
 
