@@ -1,0 +1,217 @@
+#include "framework/Visuals/Interactors/ColliderInteractor.h"
+
+#include <algorithm>
+
+#include "engine/Physics/Collider2D.h"
+#include "engine/Physics/SpriteOutline.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Widgets/RectTransform.h"
+#include "framework/Common/Toolkit/Destruction.h"
+#include "framework/Visuals/Interactors/ColliderInteractorHolder.h"
+#include "framework/Visuals/Tools/RectSurface.h"
+
+namespace Corvand::Visuals {
+
+using namespace Common;
+using Engine::Path2D;
+using Engine::PolygonCollider2D;
+using Engine::Rect;
+using Engine::Transform;
+using Engine::Vec2;
+using Engine::Vec3;
+
+namespace {
+
+Path2D CornersOf(const Rect& rect) {
+    return {rect.Min(), {rect.XMax(), rect.Y}, rect.Max(), {rect.X, rect.YMax()}};
+}
+
+Path2D InWorld(Path2D points, const Transform& transform) {
+    for (Vec2& point : points) point = transform.PointToWorld({point, 0});
+    return points;
+}
+
+/// There is at least one point.
+Rect BoundsOf(const Path2D& points) {
+    Vec2 min = points.front();
+    Vec2 max = min;
+    for (const Vec2& point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+/// Of all its paths; none without a polygon.
+Path2D WorldPointsOf(const PolygonCollider2D* polygon) {
+    if (!polygon) return {};
+    Path2D points;
+    for (const Path2D& path : polygon->Paths()) {
+        for (const Vec2& point : path) points.push_back(point + polygon->Offset);
+    }
+    return InWorld(std::move(points), polygon->GetTransform());
+}
+
+Rect WorldRectOfLooks(ObjectRef object) {
+    if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>(); renderer && renderer->Sprite) {
+        const Vec2 size = renderer->Sprite->Size();
+        const Vec2 corner = -renderer->Sprite->Pivot() * size;
+        return BoundsOf(InWorld(CornersOf(Rect::FromMinMax(corner, corner + size)), object->GetTransform()));
+    }
+    if (const auto* renderer = object.GetComponent<Engine::Renderer>()) {
+        return Rect::FromMinMax(renderer->Bounds().Min(), renderer->Bounds().Max());
+    }
+    if (auto* widget = object.GetComponent<Engine::RectTransform>()) {
+        const auto corners = widget->WorldCorners();
+        return Rect::FromMinMax(corners[0], corners[2]);
+    }
+    return {};
+}
+
+struct LocalMeasure {
+    Rect Area;
+    float Radius = 0;
+};
+
+/// What cannot be measured is a point at the origin of `space`, and not at that of the world.
+LocalMeasure MeasureIn(const Transform& space, ObjectRef source) {
+    Rect rect;
+    float radius = 0;
+    ColliderInteractor::SeekWorldRectAndRadiusOf(source, rect, radius);
+    if (rect == Rect()) return {};
+    const Vec2 corner = space.PointToLocal({rect.Min(), space.Position().z});
+    const Vec2 size = space.VectorToLocal({rect.Size(), 0});
+    return {{corner.x, corner.y, size.x, size.y}, glm::length(Vec2(space.VectorToLocal({radius, 0, 0})))};
+}
+
+}  // namespace
+
+void ColliderInteractor::Describe(Engine::Fields<ColliderInteractor>& fields) {
+    fields.Inherit<LoadableComponent>();
+    fields.Add("Collider", &ColliderInteractor::Collider);
+    fields.Add("Size", &ColliderInteractor::Size);
+    fields.Add("ShapeSource", &ColliderInteractor::ShapeSource);
+    fields.Add("KeyCodes", &ColliderInteractor::KeyCodes);
+    fields.Add("AreCollidersAlwaysEnabled", &ColliderInteractor::AreCollidersAlwaysEnabled);
+    fields.Add("IsStatic", &ColliderInteractor::IsStatic);
+}
+
+Engine::Collider2D* ColliderInteractor::ShapeCollider() const {
+    return mShapeCollider;
+}
+
+PolygonCollider2D* ColliderInteractor::PolyCollider() const {
+    return mPolyCollider;
+}
+
+void ColliderInteractor::RefreshHolders() {
+    for (const Engine::SceneObject* object = &GetObject(); object; object = object->Parent()) {
+        for (auto* holder : object->GetComponents<ColliderInteractorHolder>()) holder->RefreshInteractors();
+    }
+}
+
+void ColliderInteractor::DestroyHolder() {
+    ColliderInteractorHolder* holder = std::exchange(mExclusiveHolder, nullptr);
+    if (holder) holder->OnColliderInteractorIsDestroyed(*this);
+}
+
+void ColliderInteractor::StartColliders(bool isMeasuringSizeOnPoly) {
+    if (!ShapeSource) ShapeSource = &GetObject();
+    mPolyCollider = GetObject().GetComponent<PolygonCollider2D>();
+    mShapeCollider = GetObject().GetComponent<Engine::CircleCollider2D>();
+    if (!mShapeCollider) mShapeCollider = GetObject().GetComponent<Engine::BoxCollider2D>();
+
+    const bool isPolyKind = !IsShapeOnlyInteractive() && Collider != Colliders::None;
+    const bool isAddingPoly = !mPolyCollider && (isPolyKind || isMeasuringSizeOnPoly);
+    if (isAddingPoly) AddPolyCollider();
+    if (!mShapeCollider && (IsShapeOnlyInteractive() || (isPolyKind && !IsStatic))) AddShapeCollider();
+    if (isAddingPoly && !isPolyKind) {
+        mPolyCollider->SetEnabled(false);
+        mPolyCollider = Toolkit::DestroyComponent(mPolyCollider);
+    }
+    if (IsShapeAndPolyCollider() && !IsStatic && !AreCollidersAlwaysEnabled) mPolyCollider->SetEnabled(false);
+}
+
+void ColliderInteractor::SeekWorldRectAndRadiusOf(ObjectRef object, Rect& rect, float& radius) {
+    const auto* surface = object.GetComponent<RectSurface>();
+    const bool hasSurface = surface && surface->Rect.Width > 0 && surface->Rect.Height > 0;
+    const Path2D points = hasSurface ? Path2D() : WorldPointsOf(object.GetComponent<PolygonCollider2D>());
+    if (points.empty()) {
+        rect = hasSurface ? surface->WorldRect() : WorldRectOfLooks(object);
+        radius = glm::length(rect.Size()) / 2;
+        return;
+    }
+    rect = BoundsOf(points);
+    radius = 0;
+    for (const Vec2& point : points) radius = std::max(radius, glm::distance(point, rect.Center()));
+}
+
+void ColliderInteractor::OnComponentIsLoading() {
+    LoadableComponent::OnComponentIsLoading();
+    StartColliders(false);
+    RefreshHolders();
+}
+
+void ColliderInteractor::OnComponentIsDestroying() {
+    DestroyHolder();
+    RefreshHolders();
+    LoadableComponent::OnComponentIsDestroying();
+}
+
+ColliderInteractor::Hit ColliderInteractor::TestHit(const Vec2& position, float pointSize) {
+    if (!IsShapeAndPolyCollider() || IsStatic) return IsShapeOnlyInteractive() ? Hit::Primary : Hit::Secondary;
+
+    if (!mPolyCollider->IsEnabled()) {
+        const float step = pointSize / 10;
+        const std::array<Vec2, 5> offsets{{{0, 0}, {-step, 0}, {step, 0}, {0, -step}, {0, step}}};
+        mPolyCollider->SetEnabled(true);
+        const bool isHit = std::ranges::any_of(offsets, [&](const Vec2& offset) { return mPolyCollider->Contains(position + offset); });
+        mPolyCollider->SetEnabled(false);
+        if (isHit) return Hit::Primary;
+    }
+    return IsPolyOnlyInteractive() ? Hit::None : Hit::Secondary;
+}
+
+void ColliderInteractor::TakeExclusivity(ColliderInteractorHolder& holder) {
+    if (mExclusiveHolder && mExclusiveHolder != &holder) {
+        throw Engine::Error("This interactor has already got an exclusivity in an other holder:" + Engine::ToString(this) +
+                            ", last holder:" + Engine::ToString(mExclusiveHolder.Get()) +
+                            ", new holder:" + Engine::ToString(&holder));
+    }
+    mExclusiveHolder = &holder;
+}
+
+void ColliderInteractor::LoseExclusivity(ColliderInteractorHolder& holder) {
+    mExclusiveHolder = nullptr;
+    OnColliderInteractorHolderIsClearingOfExclusivity(holder);
+    OnColliderInteractorIsCancelledOn();
+}
+
+void ColliderInteractor::AddPolyCollider() {
+    const auto* renderer = GetObject().GetComponent<Engine::SpriteRenderer>();
+    std::vector<Path2D> paths;
+    if (renderer && renderer->Sprite) {
+        paths = Engine::TraceOutline(*renderer->Sprite);
+    } else {
+        paths = {CornersOf(MeasureIn(GetTransform(), ShapeSource).Area)};
+    }
+    mPolyCollider = &GetObject().AddComponent<PolygonCollider2D>();
+    mPolyCollider->SetPaths(std::move(paths));
+}
+
+void ColliderInteractor::AddShapeCollider() {
+    const auto [area, radius] = MeasureIn(GetTransform(), ShapeSource);
+    if (Collider == Colliders::Box || Collider == Colliders::PolyAndBox) {
+        auto& box = GetObject().AddComponent<Engine::BoxCollider2D>();
+        box.Size = area.Size() * Size;
+        mShapeCollider = &box;
+    } else {
+        auto& circle = GetObject().AddComponent<Engine::CircleCollider2D>();
+        circle.Radius = (radius == 0 ? 0.5f : radius) * Size;
+        mShapeCollider = &circle;
+    }
+    mShapeCollider->Offset = area.Center();
+}
+
+}  // namespace Corvand::Visuals
