@@ -24,6 +24,12 @@
 #include "framework/Visuals/Cameras/OrthoZoomLayers.h"
 #include "framework/Visuals/Cameras/PureCamera.h"
 #include "framework/Visuals/Cameras/PureCameraInteractor.h"
+#include "framework/Visuals/Interactors/ColliderInteractorHolder.h"
+#include "framework/Visuals/Pools/AudioPool.h"
+#include "framework/Visuals/Pools/ParticlePool.h"
+#include "framework/Visuals/Pools/ParticleSystemAutoDestroy.h"
+#include "framework/Visuals/Pools/SpriteMesh.h"
+#include "framework/Visuals/Pools/SpriteStock.h"
 #include "framework/Visuals/Procedural/CSGObject.h"
 #include "framework/Visuals/Procedural/CSGOperator.h"
 #include "framework/Visuals/Procedural/CSGOperatorObject.h"
@@ -47,6 +53,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry
         .Add<Visuals::AutoScreenFitter, Visuals::CameraFit, Visuals::ClearFlagsImageEffect, Visuals::FocusBlurCamera,
              Visuals::OrthoCamera, Visuals::OrthoZoomLayers, Visuals::PureCamera, Visuals::PureCameraInteractor>();
+    registry.Add<Visuals::ColliderInteractor, Visuals::ColliderInteractorHolder>();
+    registry.Add<Visuals::AudioPool, Visuals::ParticlePool, Visuals::ParticleSystemAutoDestroy, Visuals::SpriteMesh,
+                 Visuals::SpriteStock>();
     registry.Add<Visuals::AnySprite, Visuals::FaderSprite, Visuals::LettraSprite, Visuals::LettraSpriteAnimator,
                  Visuals::PlanSprite, Visuals::PureSprite, Visuals::UImageSprite>();
     registry.Add<Common::RectSurface, Common::SafeRectHelper>();

@@ -10,7 +10,8 @@
 
 namespace Samples {
 
-/// Goes round a ring, taking a sprite, a burst and a sound from their pools at each stop and returning the oldest sprite.
+/// Goes round a ring, taking a sprite, a burst and a sound from their pools at each stop and returning the oldest
+/// sprite.
 class PoolShow : public Engine::Component {
 public:
     Engine::Handle<Corvand::Visuals::SpriteStock> Sprites;
@@ -24,7 +25,9 @@ public:
     }
 
 protected:
-    void OnFirstFrame() override { CallAfter(0, [this] { Beat(); }); }
+    void OnFirstFrame() override {
+        CallAfter(0, [this] { Beat(); });
+    }
 
 private:
     static constexpr float BeatSeconds = 0.2f;

@@ -10,6 +10,8 @@
 #include "engine/Rendering/OffscreenContext.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Components.h"
+#include "samples/Behaviours/Draggable.h"
+#include "samples/Behaviours/PoolShow.h"
 #include "tools/scene_viewer/Options.h"
 
 namespace SceneViewer {
@@ -21,6 +23,7 @@ constexpr int UsageExitCode = 2;
 /// Each library that is listed here is also linked in CMakeLists.txt.
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     Corvand::RegisterComponents(registry);
+    registry.Add<Samples::Draggable, Samples::PoolShow>();
 }
 
 Engine::Application ApplicationFor(const Options& options) {

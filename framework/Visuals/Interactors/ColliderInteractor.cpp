@@ -166,7 +166,8 @@ ColliderInteractor::Hit ColliderInteractor::TestHit(const Vec2& position, float 
         const float step = pointSize / 10;
         const std::array<Vec2, 5> offsets{{{0, 0}, {-step, 0}, {step, 0}, {0, -step}, {0, step}}};
         mPolyCollider->SetEnabled(true);
-        const bool isHit = std::ranges::any_of(offsets, [&](const Vec2& offset) { return mPolyCollider->Contains(position + offset); });
+        const bool isHit = std::ranges::any_of(
+            offsets, [&](const Vec2& offset) { return mPolyCollider->Contains(position + offset); });
         mPolyCollider->SetEnabled(false);
         if (isHit) return Hit::Primary;
     }
@@ -175,9 +176,9 @@ ColliderInteractor::Hit ColliderInteractor::TestHit(const Vec2& position, float 
 
 void ColliderInteractor::TakeExclusivity(ColliderInteractorHolder& holder) {
     if (mExclusiveHolder && mExclusiveHolder != &holder) {
-        throw Engine::Error("This interactor has already got an exclusivity in an other holder:" + Engine::ToString(this) +
-                            ", last holder:" + Engine::ToString(mExclusiveHolder.Get()) +
-                            ", new holder:" + Engine::ToString(&holder));
+        throw Engine::Error(
+            "This interactor has already got an exclusivity in an other holder:" + Engine::ToString(this) +
+            ", last holder:" + Engine::ToString(mExclusiveHolder.Get()) + ", new holder:" + Engine::ToString(&holder));
     }
     mExclusiveHolder = &holder;
 }

@@ -81,7 +81,8 @@ void ColliderInteractorHolder::CancelExclusivityOnInteractor() {
 }
 
 InteractorList ColliderInteractorHolder::CollectInteractorsAround(const Engine::Vec3& position, InteractorList list) {
-    auto colliders = GetScene().System<Engine::Physics2D>().OverlapCircle(position, InteractivePointSize, InteractiveLayerMask);
+    auto colliders =
+        GetScene().System<Engine::Physics2D>().OverlapCircle(position, InteractivePointSize, InteractiveLayerMask);
     Common::Toolkit::OrderComponentsInZ(colliders, true);
 
     InteractorList tested;

@@ -22,7 +22,8 @@ public:
     Engine::ParticleSystem* NewPx(Engine::Transform* parentT, const Engine::Vec3& offset, float zoom,
                                   const Engine::Quat& rotation);
     /// The same with a world pose. A scale of zero means one.
-    Engine::ParticleSystem* NewPx(const Engine::Vec3& position, const Engine::Vec3& scale, const Engine::Quat& rotation);
+    Engine::ParticleSystem* NewPx(const Engine::Vec3& position, const Engine::Vec3& scale,
+                                  const Engine::Quat& rotation);
 
     /// NewPx, played and handed back at once; it becomes free when its last particle has died.
     void FlashPx(Engine::Transform* parentT, const Engine::Vec3& offset, float zoom, const Engine::Quat& rotation);

@@ -19,7 +19,8 @@ void SpriteMesh::Describe(Engine::Fields<SpriteMesh>& fields) {
 
 std::shared_ptr<Engine::Mesh> SpriteMesh::RefreshMesh() {
     LoadComponent();
-    AnySprite* source = SourceSprite ? SourceSprite.Get() : GetObject().GetComponentInTree<AnySprite>(Engine::Search::IncludeInactive);
+    AnySprite* source =
+        SourceSprite ? SourceSprite.Get() : GetObject().GetComponentInTree<AnySprite>(Engine::Search::IncludeInactive);
     const std::shared_ptr<Engine::Sprite> sprite = source ? source->Sprite() : nullptr;
     if (!sprite) return nullptr;
     source->LoadComponent();

@@ -1,3 +1,4 @@
+#include "tests/Support/AllocationCounter.h"
 #include "tests/engine/Physics/PhysicsTest.h"
 
 using namespace Engine;
@@ -49,14 +50,17 @@ protected:
 };
 
 TEST_F(Physics2DTest, AWallStandsStillAndSleepsUntilASupportIsTakenOut) {
-    Floor();
+    BoxCollider2D& floor = Floor();
     const auto wall = Wall(6, 20);
     EXPECT_LT(GreatestStray(wall, 10), 0.01f);
     EXPECT_TRUE(std::ranges::all_of(wall, &Body::IsSleeping));
 
     const double librarySeconds = Scene().System<Physics2D>().LibrarySeconds();
     const std::uint64_t revision = wall[0]->GetTransform().Revision();
+    const AllocationCounter allocations;
     RunFor(1);
+    EXPECT_TRUE(floor.IsTouching(*wall[0]->GetObject().GetComponent<Collider2D>()));
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(Scene().System<Physics2D>().LibrarySeconds(), librarySeconds);
     EXPECT_EQ(wall[0]->GetTransform().Revision(), revision);
 

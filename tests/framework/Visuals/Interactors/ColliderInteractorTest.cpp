@@ -41,9 +41,15 @@ private:
     void OnColliderInteractorIsCancelledOn() override { Note("cancelled"); }
     bool OnColliderInteractorIsKeyDown(Engine::Key) override { return Note("key"); }
     bool OnColliderInteractorIsPressedOn(const Vec3&) override { return Note("pressed"); }
-    bool OnColliderInteractorIsDraggingOn(const Vec3&, bool isInside) override { return Note(isInside ? "dragged inside" : "dragged outside"); }
-    bool OnColliderInteractorIsReleasedOn(const Vec3&, bool isInside) override { return Note(isInside ? "released inside" : "released outside"); }
-    bool OnColliderInteractorIsOverOn(const Vec3&, bool isOver, int level) override { return Note(fmt::format("over {} {}", isOver, level)); }
+    bool OnColliderInteractorIsDraggingOn(const Vec3&, bool isInside) override {
+        return Note(isInside ? "dragged inside" : "dragged outside");
+    }
+    bool OnColliderInteractorIsReleasedOn(const Vec3&, bool isInside) override {
+        return Note(isInside ? "released inside" : "released outside");
+    }
+    bool OnColliderInteractorIsOverOn(const Vec3&, bool isOver, int level) override {
+        return Note(fmt::format("over {} {}", isOver, level));
+    }
 };
 
 class ColliderInteractorTest : public Testing::SceneTest {
@@ -63,10 +69,11 @@ protected:
 layers: [Other]
 children:
   - { tag: Globals, Globals: {}, children: [{ PlatformGlobals: {} }] }
-  - { tag: MainCamera, position: [0, 0, -10], Camera: {}, OrthoCamera: { ViewDesignSize: 10 } }
+  - { tag: MainCamera, position: [0, 0, -10], Camera: { IsOrthographic: true }, OrthoCamera: { ViewDesignSize: 10 } }
   - name: Holder
     PureCameraInteractor: {}
-    ColliderInteractorHolder: { InteractiveLayerMask: Default, )" + settings + "}\n    children:" + objects);
+    ColliderInteractorHolder: { InteractiveLayerMask: Default, )" +
+                 settings + "}\n    children:" + objects);
         Device().Input().MovePointer(Pixel({-4.9f, -4.9f}));
         Step(2);
         return ComponentAt<ColliderInteractorHolder>("Holder");
@@ -83,7 +90,8 @@ children:
 
     std::vector<std::string> NamesAt(const Vec2& position) {
         std::vector<std::string> names;
-        for (const auto* found : ComponentAt<ColliderInteractorHolder>("Holder").CollectInteractorsAround({position, 0})) {
+        for (const auto* found :
+             ComponentAt<ColliderInteractorHolder>("Holder").CollectInteractorsAround({position, 0})) {
             names.push_back(found->GetObject().Name());
         }
         return names;
@@ -121,7 +129,8 @@ TEST_F(ColliderInteractorTest, ADragIsFollowedOutsideAndOneFromElsewhereOwnsNoth
     Input().MovePointer(Pixel({3, 0}));
     EXPECT_THAT(Calls(), ElementsAre("Middle dragged outside"));
     Input().Release();
-    EXPECT_THAT(Calls(), ElementsAre("Middle dragged outside", "Middle released outside", "Middle cleared", "Middle cancelled"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("Middle dragged outside", "Middle released outside", "Middle cleared", "Middle cancelled"));
 
     Input().Press(Pixel({3, 0}));
     Step();
@@ -133,7 +142,8 @@ TEST_F(ColliderInteractorTest, ADragIsFollowedOutsideAndOneFromElsewhereOwnsNoth
 TEST_F(ColliderInteractorTest, HoveringCountsThoseInFrontAndNeedsAMouse) {
     Load("IsTouch1Over: true", Stack);
     Input().MovePointer(Pixel({0, 0}));
-    EXPECT_THAT(Calls(), ElementsAre("Glass over true 0", "Middle over true 0", "Back over true 1", "Hidden over false -1"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("Glass over true 0", "Middle over true 0", "Back over true 1", "Hidden over false -1"));
     Device().SetPlatform(Engine::Platform::Android);
     EXPECT_THAT(Calls(), IsEmpty());
 }
@@ -162,8 +172,9 @@ TEST_F(ColliderInteractorTest, OwnershipEndsWithASkipOrEitherSideAndIsNeverShare
 
     holder.SetExclusivityOnInteractor(&back);
     EXPECT_THAT([&] { rival.SetExclusivityOnInteractor(&back); },
-                testing::ThrowsMessage<Engine::Error>(testing::ContainsRegex(
-                    "^This interactor has already got an exclusivity in an other holder:Back.*, last holder:Holder.*, new holder:Rival")));
+                testing::ThrowsMessage<Engine::Error>(
+                    testing::ContainsRegex("^This interactor has already got an exclusivity in an other holder:Back.*, "
+                                           "last holder:Holder.*, new holder:Rival")));
     rival.CancelExclusivityOnInteractor();
     EXPECT_THAT(calls, ElementsAre("Back owns"));
     ComponentAt<PureCameraInteractor>("Holder").SkipInteraction();
@@ -207,7 +218,9 @@ TEST_F(ColliderInteractorTest, AnObjectIsMeasuredByTheFirstShapeThatItHas) {
         float Radius;
     } cases[] = {
         {"RectSurface: { Rect: [0, 0, 3, 4] }, SpriteRenderer: { Sprite: Hook.svg }", {1, 0, 6, 8}, 5},
-        {"RectSurface: {}, PolygonCollider2D: { Enabled: false, Paths: [[[-2, 0], [0, 1], [2, 0], [0, -1]]] }", {-3, -2, 8, 4}, 4},
+        {"RectSurface: {}, PolygonCollider2D: { Enabled: false, Paths: [[[-2, 0], [0, 1], [2, 0], [0, -1]]] }",
+         {-3, -2, 8, 4},
+         4},
         {"SpriteRenderer: { Sprite: { Texture: Hook.svg, Rect: [0, 0, 150, 200], Pivot: 0 } }", {1, 0, 3, 4}, 2.5f},
         {"MeshFilter: { Mesh: Cube }, MeshRenderer: {}", {0, -1, 2, 2}, std::sqrt(2.0f)},
         {"RectTransform: { Anchor: 0, Position: [1, 0], Size: [3, 4] }", {-2, -4, 6, 8}, 5},

@@ -25,7 +25,12 @@ protected:
 
     template <class Pool>
     Pool& Load(const std::string& children) {
-        LoadText("children:\n  - { name: Elsewhere, position: [10, 0, 0] }" + children);
+        LoadText(R"(
+children:
+  - { tag: Globals, Globals: {}, children: [{ PlatformGlobals: {} }] }
+  - { tag: MainCamera, Camera: {}, PureCamera: {} }
+  - { name: Elsewhere, position: [10, 0, 0] })" +
+                 children);
         Step();
         return ComponentAt<Pool>("Pool");
     }
@@ -67,7 +72,8 @@ TEST_F(PoolsTest, ASoundBecomesFreeWhenItHasFinishedAndTheLatestFreeIsTakenFirst
   - { name: Empty, AudioPool: {} })");
     for (int i = 0; i < 3; ++i) pool.PlayAx(Elsewhere());
     ComponentAt<AudioPool>("Empty").PlayAx(nullptr);
-    EXPECT_THAT(Lines, ElementsAre("There is no free audio:Pool, reused:2, used:0", "There is no free audio:Empty, reused:0, used:0"));
+    EXPECT_THAT(Warnings, ElementsAre("There is no free audio:Pool, reused:2, used:0",
+                                      "There is no free audio:Empty, reused:0, used:0"));
     auto& playing = ComponentAt<AudioSource>("Pool/Long");
     EXPECT_THAT([&] { pool.DeleteAx(&playing, true, false); }, ThrowsText("This audio is not allocated here!"));
     EXPECT_TRUE(playing.IsPlaying());
@@ -101,7 +107,8 @@ TEST_F(PoolsTest, AParticlePoolPlacesWhatItHandsOut) {
     auto& empty = ComponentAt<ParticlePool>("Empty");
     EXPECT_FALSE(pool.NewPx({}, {}, {}));
     empty.FlashPx({}, {}, {});
-    EXPECT_THAT(Lines, ElementsAre("There is no free particle:Pool, reused:0, used:2", "There is no free particle:Empty, reused:0, used:0"));
+    EXPECT_THAT(Warnings, ElementsAre("There is no free particle:Pool, reused:0, used:2",
+                                      "There is no free particle:Empty, reused:0, used:0"));
     EXPECT_THAT([&] { empty.DeletePx(first, true, false); }, ThrowsText("This particle is not allocated here!"));
 
     Step(2);
@@ -185,7 +192,8 @@ TEST_F(PoolsTest, ASpriteBecomesAMesh) {
     EXPECT_FALSE(maker.RefreshMesh());
 
     const auto texture = std::make_shared<Engine::Texture>(200, 100);
-    ComponentAt<AnySprite>("Pool/Card").SetSprite(std::make_shared<Engine::Sprite>(texture, Engine::Rect{100, 0, 100, 50}, Engine::Vec2(0)));
+    ComponentAt<AnySprite>("Pool/Card")
+        .SetSprite(std::make_shared<Engine::Sprite>(texture, Engine::Rect{100, 0, 100, 50}, Engine::Vec2(0)));
     const auto mesh = maker.RefreshMesh();
     EXPECT_EQ(mesh->Name(), "Card-mesh");
     EXPECT_EQ(mesh->Bounds(), Engine::Bounds::FromMinMax({}, {1, 0.5f, 0}));
