@@ -1,0 +1,123 @@
+#include "crushing_game/Common/PartCutter.h"
+
+#include <array>
+
+namespace Corvand::Common {
+namespace {
+
+using namespace Engine;
+
+constexpr int MaxNudges = 10;
+
+bool AreTooClose(const Vec3& a, const Vec3& b) {
+    return glm::dot(a - b, a - b) < PartCutter::tooClose * PartCutter::tooClose;
+}
+
+}  // namespace
+
+void PartCutter::Split(const PartMesh& part, const Plane& plane, int cascade, std::vector<PartMesh>& halves) {
+    for (const bool isLeft : {true, false}) {
+        PartMesh half = GenerateMesh(part, plane, isLeft, cascade);
+        if (!half.Vertices().empty()) halves.push_back(std::move(half));
+    }
+}
+
+PartMesh PartCutter::GenerateMesh(const PartMesh& part, const Plane& plane, bool isLeft, int cascade) {
+    PartMesh half(part.ID + '-' + std::to_string(cascade) + (isLeft ? 'L' : 'R'), part.Offset);
+    half.Reserve(part.Vertices().size() * 2);  // Cut triangles and the cap usually outnumber what is cut away.
+    mSide = isLeft ? 1 : -1;
+    edgeSet = false;
+    NudgeAndMeasure(part, plane);
+
+    for (int subMesh = 0; subMesh < std::ssize(part.Triangles()); ++subMesh) {
+        const std::vector<int>& indices = part.Triangles()[subMesh];
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) AddInside(half, subMesh, part, &indices[first]);
+    }
+    half.FillArrays();
+    return half;
+}
+
+void PartCutter::NudgeAndMeasure(const PartMesh& part, const Plane& plane) {
+    // A plane through vertices makes slivers, so it is moved. The shifts run 0, -1, 2, -3, 4 ... times the stride,
+    // and only the positive ones take effect.
+    const float stride = glm::length(part.Bounds.Size()) * tooClose * 10;
+    mPlane.Normal = Normalized(plane.Normal);
+
+    float shift = 0;
+    for (int nudges = 0;; ++nudges) {
+        mPlane.Distance = plane.Distance + (shift > 0 ? shift + mRandom.Range(0.0f, stride) : 0);
+        if (Measure(part, nudges < MaxNudges)) return;
+        shift = shift >= 0 ? -(shift + stride) : -(shift - stride);
+    }
+}
+
+bool PartCutter::Measure(const PartMesh& part, bool stopsAtVertexOnPlane) {
+    mDepths.clear();
+    for (const Vec3& vertex : part.Vertices()) {
+        const float depth = mSide * mPlane.SignedDistance(vertex);
+        const bool isOnPlane = std::abs(depth) < tooClose;
+        if (isOnPlane && stopsAtVertexOnPlane) return false;
+        mDepths.push_back(isOnPlane ? 0 : depth);
+    }
+    return true;
+}
+
+void PartCutter::AddInside(PartMesh& half, int subMesh, const PartMesh& part, const int* indices) {
+    // A corner on the plane sides with the first one that is not.
+    const std::array depths{mDepths[indices[0]], mDepths[indices[1]], mDepths[indices[2]]};
+    const float lead = depths[0] != 0 ? depths[0] : depths[1] != 0 ? depths[1] : depths[2];
+    const auto isIn = [&](int corner) { return (depths[corner] != 0 ? depths[corner] : lead) > 0; };
+    const auto cornerAt = [&](int corner) { return part.CornerAt(indices[corner % 3]); };
+
+    if (isIn(0) == isIn(1) && isIn(1) == isIn(2)) {
+        if (isIn(0)) half.AddTriangle(subMesh, cornerAt(0), cornerAt(1), cornerAt(2));
+        return;
+    }
+
+    const int lone = isIn(0) == isIn(1) ? 2 : isIn(0) == isIn(2) ? 1 : 0;
+    const Corner single = cornerAt(lone);
+    const Corner next1 = cornerAt(lone + 1);
+    const Corner next2 = cornerAt(lone + 2);
+    const Corner cut1 = Crossing(single, next1);
+    const Corner cut2 = Crossing(single, next2);
+
+    AddEdge(subMesh, half, cut1, cut2);
+    if (isIn(lone)) {
+        half.AddTriangle(subMesh, single, cut1, cut2);
+    } else {
+        half.AddTriangle(subMesh, cut1, next1, next2);
+        half.AddTriangle(subMesh, cut1, next2, cut2);
+    }
+}
+
+PartMesh::Corner PartCutter::Crossing(const Corner& from, const Corner& to) const {
+    const float length = glm::distance(from.Position, to.Position);
+    const Ray edge{from.Position, Normalized(to.Position - from.Position)};
+
+    // An edge that ends just short of the plane, almost along it, would meet it far outside the piece.
+    const float distance = Clamp(mPlane.Intersect(edge).value_or(0), 0.0f, length);
+    const float ratio = length > 0 ? distance / length : 0;
+    return {edge.PointAt(distance), Lerp(from.Normal, to.Normal, ratio), Lerp(from.UV, to.UV, ratio)};
+}
+
+void PartCutter::AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second) {
+    if (!std::exchange(edgeSet, true)) {
+        edgeVertex = first.Position;
+        edgeUV = first.UV;
+        return;
+    }
+    if (AreTooClose(edgeVertex, first.Position) || AreTooClose(edgeVertex, second.Position) ||
+        AreTooClose(first.Position, second.Position)) {
+        return;
+    }
+
+    const Vec3 outward = -mSide * mPlane.Normal;
+    const Plane edgePlane = Plane::FromPoints(edgeVertex, first.Position, second.Position);
+    const bool isInOrder = edgePlane.SignedDistance(edgeVertex + outward) > 0;
+    const Corner& b = isInOrder ? first : second;
+    const Corner& c = isInOrder ? second : first;
+    half.AddTriangle(mHasInnerMaterial ? 1 : subMesh, {edgeVertex, outward, edgeUV}, {b.Position, outward, b.UV},
+                     {c.Position, outward, c.UV});
+}
+
+}  // namespace Corvand::Common

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "crushing_game/Common/PartMesh.h"
+#include "engine/Core/Random.h"
+
+namespace Corvand::Common {
+
+/// Cuts pieces in two and closes the cut with a fan of triangles, which suits convex pieces.
+class PartCutter {
+public:
+    /// Points nearer than this count as equal, or as lying on a plane.
+    static constexpr float tooClose = 0.01f;
+
+    /// With `hasInnerMaterial` the cut faces go to sub-mesh 1, otherwise to that of the triangle beside them.
+    PartCutter(Engine::Random& random, bool hasInnerMaterial) : mRandom(random), mHasInnerMaterial(hasInnerMaterial) {}
+
+    /// Appends the left half and then the right half, each unless it is empty.
+    void Split(const PartMesh& part, const Engine::Plane& plane, int cascade, std::vector<PartMesh>& halves);
+    /// The left half is what lies on the side that the plane's normal points to.
+    PartMesh GenerateMesh(const PartMesh& part, const Engine::Plane& plane, bool isLeft, int cascade);
+
+private:
+    using Corner = PartMesh::Corner;
+
+    void NudgeAndMeasure(const PartMesh& part, const Engine::Plane& plane);
+    /// Fills mDepths, unless it is told to stop at a vertex on the plane and meets one.
+    bool Measure(const PartMesh& part, bool stopsAtVertexOnPlane);
+    void AddInside(PartMesh& half, int subMesh, const PartMesh& part, const int* indices);
+    Corner Crossing(const Corner& from, const Corner& to) const;
+    void AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second);
+
+    Engine::Random& mRandom;
+    bool mHasInnerMaterial;
+
+    // The half that is being made.
+    Engine::Plane mPlane;        ///< Nudged.
+    float mSide = 1;             ///< 1 for the left half, -1 for the right one.
+    std::vector<float> mDepths;  ///< How far inside the half each vertex lies.
+    bool edgeSet = false;        ///< The cap's fan has its anchor.
+    Engine::Vec3 edgeVertex;
+    Engine::Vec2 edgeUV;
+};
+
+}  // namespace Corvand::Common

@@ -1,0 +1,31 @@
+#include "crushing_game/Components.h"
+
+#include "crushing_game/Common/Cube.h"
+#include "crushing_game/Common/FogSimulator.h"
+#include "crushing_game/Common/MeshDestroyer.h"
+#include "crushing_game/Common/ProtoGridMesh.h"
+#include "crushing_game/Game/TavCrushItem.h"
+#include "crushing_game/Game/TavCrusher.h"
+#include "crushing_game/Game/TavDefinition.h"
+#include "crushing_game/Game/TavGame.h"
+#include "crushing_game/Game/TavGlobals.h"
+#include "crushing_game/Game/TavHolderItem.h"
+#include "crushing_game/Game/TavItemCrushed.h"
+#include "crushing_game/Game/TavLevel.h"
+#include "crushing_game/Game/TavTargetItem.h"
+#include "crushing_game/Game/TavTargetTriggerItem.h"
+#include "engine/Scene/ComponentRegistry.h"
+#include "framework/Components.h"
+
+namespace Tav {
+
+void RegisterComponents(Engine::ComponentRegistry& registry) {
+    using namespace Corvand::Common;
+
+    Corvand::RegisterComponents(registry);
+    registry.Add<Cube, FogSimulator, MeshDestroyer, ProtoGridMesh, ProtoGridMeshDefinition>();
+    registry.Add<TavGlobals, TavGame, TavLevel, TavDefinition, TavCrusher, TavItemCrushed>();
+    registry.Add<TavCrushItem, TavHolderItem, TavTargetItem, TavTargetTriggerItem>();
+}
+
+}  // namespace Tav

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "crushing_game/Game/TavGlobalsPrefs.h"
+#include "crushing_game/Game/TavUserPrefs.h"
+#include "framework/Common/Globals.h"
+
+namespace Tav {
+
+/// The game's singleton. Its getters throw std::bad_cast for an object that is not of the game's class.
+class TavGlobals : public Corvand::Common::Globals {
+public:
+    static TavGlobals* Singleton();
+
+    /// True from the start until the first level is won; levels show the tap hint meanwhile.
+    bool IsGameJustStarted() const { return mIsGameJustStarted; }
+    void SetIsGameJustStarted(bool isJustStarted) { mIsGameJustStarted = isJustStarted; }
+
+    TavGlobalsPrefs* GlobalsPrefs() const;
+    TavUserPrefs* UserPrefs() const;
+    TavUserPrefs* LastUserPrefs() override;
+    TavUserPrefs* GetUserPrefs(std::string_view user) override;
+    void LoadPrefs() override;
+
+protected:
+    void OnComponentIsLoaded() override;
+
+private:
+    bool mIsGameJustStarted = false;
+};
+
+}  // namespace Tav
