@@ -4,6 +4,13 @@
 #include "crushing_game/Common/FogSimulator.h"
 #include "crushing_game/Common/MeshDestroyer.h"
 #include "crushing_game/Common/ProtoGridMesh.h"
+#include "crushing_game/Dressing/Palette.h"
+#include "crushing_game/Dressing/ShardFloor.h"
+#include "crushing_game/Dressing/ShardMotion.h"
+#include "crushing_game/Dressing/SpikeBed.h"
+#include "crushing_game/Dressing/TargetBurst.h"
+#include "crushing_game/Dressing/TargetFace.h"
+#include "crushing_game/Dressing/ViewFrame.h"
 #include "crushing_game/Game/TavCrushItem.h"
 #include "crushing_game/Game/TavCrusher.h"
 #include "crushing_game/Game/TavDefinition.h"
@@ -26,6 +33,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Cube, FogSimulator, MeshDestroyer, ProtoGridMesh, ProtoGridMeshDefinition>();
     registry.Add<TavGlobals, TavGame, TavLevel, TavDefinition, TavCrusher, TavItemCrushed>();
     registry.Add<TavCrushItem, TavHolderItem, TavTargetItem, TavTargetTriggerItem>();
+    registry.Add<Palette, ShardFloor, ShardMotion, SpikeBed, TargetBurst, TargetFace, ViewFrame>();
 }
 
 }  // namespace Tav

@@ -1,5 +1,7 @@
 #include "crushing_game/Common/PartCutter.h"
 
+#include <utility>
+
 #include <array>
 
 namespace Corvand::Common {

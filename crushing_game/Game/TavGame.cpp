@@ -1,5 +1,7 @@
 #include "crushing_game/Game/TavGame.h"
 
+#include <utility>
+
 #include "crushing_game/Game/TavCrushItem.h"
 #include "crushing_game/Game/TavCrusher.h"
 #include "crushing_game/Game/TavTargetItem.h"
@@ -40,16 +42,6 @@ bool TavGame::IsDoverIrar2() {
 
 void TavGame::SetIsDoverIrar2(bool isOn) {
     Scene::Current().Shared<GameMode>().IsDoverIrar2 = isOn;
-}
-
-TavGameHandler* TavGame::Handler() const {
-    return mHandlerComponent && !*mHandlerComponent ? nullptr : mHandler;
-}
-
-void TavGame::SetHandler(TavGameHandler* handler) {
-    mHandler = handler;
-    mHandlerComponent.reset();
-    if (auto* component = dynamic_cast<Component*>(handler)) mHandlerComponent = component;
 }
 
 void TavGame::OnComponentIsLoaded() {
@@ -95,13 +87,11 @@ void TavGame::LoadLevel(TavLevel* level) {
         effect->Clear();
     }
 
-    // Before the first pass too, which would otherwise report the last try's score for the new level.
     ClearScore();
     ItemsLoadFromLevel();
-    ClearScore();
     RefreshCrusherBalls();
     RefreshLevel();
-    if (TavGameHandler* handler = Handler()) handler->OnRefreshingGameContainer();
+    if (mHandler) mHandler->OnRefreshingGameContainer();
 }
 
 void TavGame::ItemsLoadFromLevel() {
@@ -181,7 +171,7 @@ void TavGame::RefreshLevel() {
     if (!mLevel) return;
 
     RefreshDirtyItems();
-    if (TavGameHandler* handler = Handler()) handler->OnRefreshingGameContainer();
+    if (mHandler) mHandler->OnRefreshingGameContainer();
 }
 
 void TavGame::RefreshDirtyItems() {
@@ -213,7 +203,7 @@ void TavGame::IncreaseScoreForTargetStats(int all, int /*valid*/, int ready) {
 }
 
 void TavGame::RefreshScore() {
-    if (TavGameHandler* handler = Handler()) handler->OnScoreIsRefreshing(Score());
+    if (mHandler) mHandler->OnScoreIsRefreshing(Score());
 }
 
 void TavGame::ShowPerfectAnimation() {

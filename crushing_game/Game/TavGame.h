@@ -7,6 +7,7 @@
 #include "crushing_game/Game/TavItem.h"
 #include "crushing_game/Game/TavLevel.h"
 #include "crushing_game/Game/TavScore.h"
+#include "engine/Core/InterfaceHandle.h"
 #include "engine/Core/TypeName.h"
 #include "framework/Common/Toolkit/Hierarchy.h"
 
@@ -56,9 +57,8 @@ public:
     static void SetIsDoverIrar2(bool isOn);
     static bool IsPhysicsSleepingTillTheFirstCrushSet() { return !IsDoverIrar2(); }
 
-    TavGameHandler* Handler() const;
-    /// A handler that is a component is forgotten when it is destroyed; any other must be cleared before it goes.
-    void SetHandler(TavGameHandler* handler);
+    TavGameHandler* Handler() const { return mHandler; }
+    void SetHandler(Engine::InterfaceHandle<TavGameHandler> handler) { mHandler = handler; }
     bool IsControlEnabled() const { return mIsControlEnabled; }
     void SetIsControlEnabled(bool isEnabled) { mIsControlEnabled = isEnabled; }
 
@@ -164,8 +164,7 @@ private:
     void FollowTargets(float seconds);
     void ProcessBeginAnimation(float seconds);
 
-    TavGameHandler* mHandler = nullptr;
-    std::optional<Engine::Handle<Engine::Component>> mHandlerComponent;
+    Engine::InterfaceHandle<TavGameHandler> mHandler;
     bool mIsControlEnabled = false;
     TavScore mScore;
     std::vector<Engine::Vec3> perfectEffectOriginalPositions;

@@ -1,5 +1,7 @@
 #include "crushing_game/Game/TavGame.h"
 
+#include <algorithm>
+
 #include "crushing_game/Game/TavCrushItem.h"
 #include "crushing_game/Game/TavCrusher.h"
 #include "engine/Audio/AudioSource.h"
@@ -80,7 +82,7 @@ int TavGame::GetStockedCrusherBalls() const {
 }
 
 void TavGame::RefreshCrusherBalls() {
-    if (TavGameHandler* handler = Handler()) handler->OnCrusherBallsIsRefreshing(GetStockedCrusherBalls());
+    if (mHandler) mHandler->OnCrusherBallsIsRefreshing(GetStockedCrusherBalls());
 }
 
 void TavGame::RefillStock(float seconds) {
@@ -143,7 +145,7 @@ void TavGame::LandBall(TavCrusher& ball) {
     if (ball.Body && ball.FlyingTime > 0) {
         ball.Body->SetVelocity(heading * glm::distance(ball.StartPos, ball.TargetPos) / ball.FlyingTime);
     }
-    if (TavGameHandler* handler = Handler()) handler->OnCrushDestroyed();
+    if (mHandler) mHandler->OnCrushDestroyed();
 }
 
 }  // namespace Tav

@@ -1,5 +1,7 @@
 #include "crushing_game/Game/TavGame.h"
 
+#include <utility>
+
 #include "crushing_game/Game/TavCrushItem.h"
 #include "crushing_game/Game/TavItemCrushedPiece.h"
 #include "engine/Device/Device.h"

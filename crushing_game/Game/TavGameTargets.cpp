@@ -1,5 +1,7 @@
 #include "crushing_game/Game/TavGame.h"
 
+#include <algorithm>
+
 #include "crushing_game/Game/TavCrushItem.h"
 #include "crushing_game/Game/TavTargetItem.h"
 #include "crushing_game/Game/TavTargetTriggerItem.h"
@@ -64,7 +66,7 @@ void TavGame::ProcessItems(float seconds) {
 
     for (TavTargetItem* target : mEndangeredTargets) ItemDelete(target);
     IncreaseScoreForTargetStats(counts.All, counts.Valid, counts.Ready);
-    if (TavGameHandler* handler = Handler()) handler->OnTargetIsRefreshing(counts.All, counts.Valid, counts.Ready);
+    if (mHandler) mHandler->OnTargetIsRefreshing(counts.All, counts.Valid, counts.Ready);
 }
 
 void TavGame::ProcessTarget(TavTargetItem& target, float seconds, TargetCounts& counts) {

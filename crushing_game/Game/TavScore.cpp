@@ -1,5 +1,7 @@
 #include "crushing_game/Game/TavScore.h"
 
+#include <utility>
+
 #include "crushing_game/Game/TavDefinition.h"
 
 namespace Tav {

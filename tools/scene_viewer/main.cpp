@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "crushing_game/Components.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/WindowlessDevice.h"
 #include "engine/Player/Player.h"
@@ -24,6 +25,7 @@ constexpr int UsageExitCode = 2;
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     Corvand::RegisterComponents(registry);
     registry.Add<Samples::Draggable, Samples::PoolShow>();
+    Tav::RegisterComponents(registry);
 }
 
 Engine::Application ApplicationFor(const Options& options) {

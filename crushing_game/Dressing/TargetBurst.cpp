@@ -1,0 +1,34 @@
+#include "crushing_game/Dressing/TargetBurst.h"
+
+#include "crushing_game/Game/TavTargetTriggerItem.h"
+#include "engine/Scene/Scene.h"
+
+namespace Tav {
+
+using namespace Engine;
+
+void TargetBurst::OnAfterUpdate() {
+    if (!Game || !Effect) return;
+
+    if (mLevelWitness && !mLevelWitness->GetObject().IsDoomed()) {
+        for (const TavTargetItem* target : mTargets) {
+            if (!target || !target->GetObject().IsDoomed()) continue;
+            Effect->GetTransform().SetPosition(target->GetTransform().Position());
+            Effect->Play();
+        }
+        return;
+    }
+
+    mTargets.clear();
+    for (TavItem* item : Game->Items()) {
+        if (auto* target = dynamic_cast<TavTargetItem*>(item)) mTargets.emplace_back(target);
+        if (dynamic_cast<TavTargetTriggerItem*>(item)) mLevelWitness = item;
+    }
+}
+
+void TargetBurst::Describe(Fields<TargetBurst>& fields) {
+    fields.Add("Game", &TargetBurst::Game);
+    fields.Add("Effect", &TargetBurst::Effect);
+}
+
+}  // namespace Tav
