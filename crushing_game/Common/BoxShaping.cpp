@@ -8,7 +8,8 @@ namespace Corvand::Common::BoxShaping {
 using Engine::Vec3;
 
 float DepthJitter(int gridX, int gridY) {
-    const auto scattered = static_cast<int>(static_cast<std::uint32_t>(gridY) * 43 + static_cast<std::uint32_t>(gridX) * 117);
+    const auto scattered =
+        static_cast<int>(static_cast<std::uint32_t>(gridY) * 43 + static_cast<std::uint32_t>(gridX) * 117);
     return static_cast<float>(scattered % 17) * 0.125f - 1;
 }
 

@@ -44,7 +44,8 @@ void Cube::OnFrame(float) {
     if (!camera) return;
 
     const Ray ray = camera->ScreenPointToRay(input.PointerPosition());
-    const std::optional<RayHit> hit = GetScene().System<Physics3D>().Raycast(ray, ~LayerMask::Of(LayerTable::Unpickable));
+    const std::optional<RayHit> hit =
+        GetScene().System<Physics3D>().Raycast(ray, ~LayerMask::Of(LayerTable::Unpickable));
     if (!hit) return;
 
     const SceneObject& clicked = hit->Collider->GetObject();

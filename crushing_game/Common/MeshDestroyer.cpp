@@ -43,7 +43,8 @@ void MeshDestroyer::DestroyMesh(Transform* partsT, Objects* partObjects) {
     IsDestroySource ? GetScene().Destroy(GetObject()) : GetObject().SetActive(false);
 }
 
-void MeshDestroyer::SliceMesh(const Vec3& p0, const Vec3& p1, const Camera* camera, Transform* partsT, Objects* partObjects) {
+void MeshDestroyer::SliceMesh(const Vec3& p0, const Vec3& p1, const Camera* camera, Transform* partsT,
+                              Objects* partObjects) {
     if (!camera) camera = Camera::Main();
     if (!camera) return;
 
@@ -139,7 +140,8 @@ void MeshDestroyer::MakePartObjects(std::vector<PartMesh>& parts, Transform* par
 
 Vec3 MeshDestroyer::DrawStartVelocity(const PartMesh& part) const {
     Vec3 direction = DivideOrZero(part.Bounds.Center + part.Offset, meshBounds.Size());
-    if (DestroyForceRandomOffset != Vec3(0)) direction += DrawPoint(-DestroyForceRandomOffset, DestroyForceRandomOffset);
+    if (DestroyForceRandomOffset != Vec3(0))
+        direction += DrawPoint(-DestroyForceRandomOffset, DestroyForceRandomOffset);
     return DestroyForceScale * ((GetTransform().VectorToLocal(direction) + DestroyForceOffset) * DestroyExplodingForce);
 }
 

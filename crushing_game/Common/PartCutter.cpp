@@ -1,8 +1,7 @@
 #include "crushing_game/Common/PartCutter.h"
 
-#include <utility>
-
 #include <array>
+#include <utility>
 
 namespace Corvand::Common {
 namespace {
@@ -33,7 +32,8 @@ PartMesh PartCutter::GenerateMesh(const PartMesh& part, const Plane& plane, bool
 
     for (int subMesh = 0; subMesh < std::ssize(part.Triangles()); ++subMesh) {
         const std::vector<int>& indices = part.Triangles()[subMesh];
-        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) AddInside(half, subMesh, part, &indices[first]);
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+            AddInside(half, subMesh, part, &indices[first]);
     }
     half.FillArrays();
     return half;

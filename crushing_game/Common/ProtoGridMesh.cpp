@@ -53,7 +53,8 @@ void ProtoGridMesh::LoadIt() {
 void ProtoGridMesh::Place() {
     const Vec3 steps((OffsetX + GridX) * 0.5f, GridY * 0.5f, OffsetZ);
     const Vec3 jitter(0, 0, RandomOffsetZ * BoxShaping::DepthJitter(GridX, GridY));
-    GetTransform().SetLocalPosition((Definition->Step * steps + jitter) * Scale + Definition->GetTransform().LocalPosition());
+    GetTransform().SetLocalPosition((Definition->Step * steps + jitter) * Scale +
+                                    Definition->GetTransform().LocalPosition());
 }
 
 void ProtoGridMesh::ChooseMaterial() {

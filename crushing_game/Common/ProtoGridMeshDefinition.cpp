@@ -36,7 +36,8 @@ float CornerFactor(const ProtoGridMesh& cell, bool isLeft, bool isTop) {
 
 const ComponentType& Collider2DTypeOf(const ProtoGridMesh& cell) {
     if (IsRound(cell)) return ComponentType::Of<CircleCollider2D>();
-    return cell.PolygonCollider2DPoints.empty() ? ComponentType::Of<BoxCollider2D>() : ComponentType::Of<PolygonCollider2D>();
+    return cell.PolygonCollider2DPoints.empty() ? ComponentType::Of<BoxCollider2D>()
+                                                : ComponentType::Of<PolygonCollider2D>();
 }
 
 const ComponentType& Collider3DTypeOf(const ProtoGridMesh& cell) {
@@ -86,7 +87,8 @@ void CreatePhysics3D(ProtoGridMesh& cell, bool isGravityOn, const Vec3& collider
 void CreateTapTrigger(ProtoGridMesh& cell, const Vec3& colliderSize) {
     const ComponentType& type = Collider3DTypeOf(cell);
     if (!IsOfType(cell.InteractionCollider, type)) {
-        cell.InteractionCollider = static_cast<Collider3D*>(&Toolkit::CreateObject("interaction", cell)->AddComponent(type));
+        cell.InteractionCollider =
+            static_cast<Collider3D*>(&Toolkit::CreateObject("interaction", cell)->AddComponent(type));
     }
     cell.InteractionCollider->IsTrigger = true;
     Fit(cell.InteractionCollider.Get(), colliderSize);
@@ -114,7 +116,8 @@ bool ProtoGridMeshDefinition::OnCheckingIfVerticesModified(const ProtoGridMesh* 
     return cell && IsShapedBox(*cell);
 }
 
-Vec3 ProtoGridMeshDefinition::OnGettingVertexAndEdge(const ProtoGridMesh* cell, const Vec3& vertex, const Vec3& size) const {
+Vec3 ProtoGridMeshDefinition::OnGettingVertexAndEdge(const ProtoGridMesh* cell, const Vec3& vertex,
+                                                     const Vec3& size) const {
     if (!cell || !IsShapedBox(*cell)) return vertex;
 
     const float half = HalfExtentOf(*cell);
@@ -122,22 +125,28 @@ Vec3 ProtoGridMeshDefinition::OnGettingVertexAndEdge(const ProtoGridMesh* cell, 
     const float inset = std::min(half, band * cell->Edge);
     const Vec3 corner = BoxShaping::SidesOf(vertex) * half;
     const bool isLeft = corner.x < 0;
-    const Vec3 stretch(1, CornerFactor(*cell, isLeft, corner.y > 0), FromTenths(isLeft ? cell->ScaleLeftZ : cell->ScaleRightZ));
+    const Vec3 stretch(1, CornerFactor(*cell, isLeft, corner.y > 0),
+                       FromTenths(isLeft ? cell->ScaleLeftZ : cell->ScaleRightZ));
     return BoxShaping::BevelDirections(vertex, half - band / 2) * inset + corner * size * stretch;
 }
 
-std::vector<Vec2> ProtoGridMeshDefinition::OnGettingPolygonCollider2DPoints(const ProtoGridMesh* cell, const Vec3& size) const {
+std::vector<Vec2> ProtoGridMeshDefinition::OnGettingPolygonCollider2DPoints(const ProtoGridMesh* cell,
+                                                                            const Vec3& size) const {
     if (!cell || !IsShapedBox(*cell)) return {};
     const Vec4 heights(CornerFactor(*cell, true, true), CornerFactor(*cell, false, true),
                        CornerFactor(*cell, false, false), CornerFactor(*cell, true, false));
     if (heights == Vec4(1)) return {};
 
     const Vec2 half = Vec2(size) * HalfExtentOf(*cell);
-    return {{-half.x, half.y * heights[0]}, {half.x, half.y * heights[1]}, {half.x, -half.y * heights[2]}, {-half.x, -half.y * heights[3]}};
+    return {{-half.x, half.y * heights[0]},
+            {half.x, half.y * heights[1]},
+            {half.x, -half.y * heights[2]},
+            {-half.x, -half.y * heights[3]}};
 }
 
-const ComponentType* ProtoGridMeshDefinition::OnGettingPhysicsType(const ProtoGridMesh* cell, OnGettingPhysicsType_Targets target,
-                                                                   bool is2D, bool isPhysicsOn, bool isGravityOn) const {
+const ComponentType* ProtoGridMeshDefinition::OnGettingPhysicsType(const ProtoGridMesh* cell,
+                                                                   OnGettingPhysicsType_Targets target, bool is2D,
+                                                                   bool isPhysicsOn, bool isGravityOn) const {
     if (!cell || !HasKnownType(*cell)) return nullptr;
     if (target == OnGettingPhysicsType_Targets::InteractionCollider) {
         return cell->IsInteractionOn ? &Collider3DTypeOf(*cell) : nullptr;
@@ -152,7 +161,8 @@ const ComponentType* ProtoGridMeshDefinition::OnGettingPhysicsType(const ProtoGr
     return is2D ? &Collider2DTypeOf(*cell) : &Collider3DTypeOf(*cell);
 }
 
-void ProtoGridMeshDefinition::OnCreatingPhysics(ProtoGridMesh* cell, bool isPhysicsOn, bool isGravityOn, const Vec3& size) const {
+void ProtoGridMeshDefinition::OnCreatingPhysics(ProtoGridMesh* cell, bool isPhysicsOn, bool isGravityOn,
+                                                const Vec3& size) const {
     if (!cell || !HasKnownType(*cell)) return;
 
     const Vec3 colliderSize = size + PhysicsSizeOffset;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/Rendering/Material.h"
 #include "engine/Scene/Component.h"
 

@@ -7,7 +7,7 @@ namespace Tav {
 /// Sets the pieces of the broken copy on this object tumbling, and shrinks each away instead of letting it vanish.
 class ShardMotion : public Engine::Component {
 public:
-    float Spin = 420;             ///< The fastest, in degrees a second.
+    float Spin = 420;            ///< The fastest, in degrees a second.
     float ShrinkSeconds = 0.3f;  ///< The last of a piece's time at rest.
 
     static void Describe(Engine::Fields<ShardMotion>& fields);

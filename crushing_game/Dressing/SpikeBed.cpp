@@ -1,6 +1,7 @@
 #include "crushing_game/Dressing/SpikeBed.h"
 
 #include <array>
+
 #include "crushing_game/Common/ProtoGridMesh.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Scene/Scene.h"
@@ -18,8 +19,8 @@ class FacetList {
 public:
     /// The four corners of a level rectangle, in the order that makes the walls built on them face outwards.
     static std::array<Vec3, 4> Ring(const Vec3& center, const Vec2& half) {
-        return {center + Vec3(half.x, 0, -half.y), center + Vec3(-half.x, 0, -half.y), center + Vec3(-half.x, 0, half.y),
-                center + Vec3(half.x, 0, half.y)};
+        return {center + Vec3(half.x, 0, -half.y), center + Vec3(-half.x, 0, -half.y),
+                center + Vec3(-half.x, 0, half.y), center + Vec3(half.x, 0, half.y)};
     }
 
     void AddPyramid(const std::array<Vec3, 4>& base, const Vec3& tip) {

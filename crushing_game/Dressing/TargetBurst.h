@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "crushing_game/Game/TavGame.h"
 #include "crushing_game/Game/TavTargetItem.h"
 #include "engine/Particles/ParticleSystem.h"

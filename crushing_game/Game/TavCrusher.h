@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "crushing_game/Game/TavItem.h"
 
 namespace Tav {

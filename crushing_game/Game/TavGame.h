@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <vector>
+
 #include "crushing_game/Game/TavGameHandler.h"
 #include "crushing_game/Game/TavItem.h"
 #include "crushing_game/Game/TavLevel.h"

@@ -1,9 +1,8 @@
-#include "crushing_game/Game/TavGame.h"
-
 #include <algorithm>
 
 #include "crushing_game/Game/TavCrushItem.h"
 #include "crushing_game/Game/TavCrusher.h"
+#include "crushing_game/Game/TavGame.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Device/Device.h"
 #include "engine/Physics/Physics3D.h"
@@ -89,7 +88,8 @@ void TavGame::RefillStock(float seconds) {
     const TavDefinition& rules = Rules();
     for (;;) {
         // Balls in the air and spent ones count too, which limits how fast the player can throw for long.
-        if (std::ssize(crushers) / 2 >= rules.CrusherStockNumber || GetStockedCrusherBalls() >= rules.CrusherStockNumber) {
+        if (std::ssize(crushers) / 2 >= rules.CrusherStockNumber ||
+            GetStockedCrusherBalls() >= rules.CrusherStockNumber) {
             crusherStockTimer = 0;
             break;
         }

@@ -1,5 +1,4 @@
 #include "crushing_game/Game/TavGame.h"
-
 #include "crushing_game/Game/TavTargetItem.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/Common/Toolkit/Maths.h"

@@ -1,8 +1,7 @@
-#include "crushing_game/Game/TavGame.h"
-
 #include <utility>
 
 #include "crushing_game/Game/TavCrushItem.h"
+#include "crushing_game/Game/TavGame.h"
 #include "crushing_game/Game/TavItemCrushedPiece.h"
 #include "engine/Device/Device.h"
 #include "engine/Rendering/MeshFilter.h"
@@ -49,7 +48,8 @@ void TavGame::ItemPrepareCrushIt(TavCrushItem* item, bool isPreparing) {
     item->Crushed = &copy;
     item->SetIsHitSound(false);
 
-    // Inactive while it is built, so that hundreds of pieces do not join the physics and the drawing just to leave again.
+    // Inactive while it is built, so that hundreds of pieces do not join the physics and the drawing just to leave
+    // again.
     copy.GetObject().SetActive(false);
     CopyLook(*item, copy);
     CutIntoPieces(copy);

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace Tav {
 
 /// Whoever shows the game: it is told of every result as it happens.

@@ -1,8 +1,7 @@
-#include "crushing_game/Game/TavGame.h"
-
 #include <algorithm>
 
 #include "crushing_game/Game/TavCrushItem.h"
+#include "crushing_game/Game/TavGame.h"
 #include "crushing_game/Game/TavTargetItem.h"
 #include "crushing_game/Game/TavTargetTriggerItem.h"
 #include "engine/Physics/Physics2D.h"

@@ -1,7 +1,5 @@
 #include "crushing_game/Game/TavGlobals.h"
 
-
-
 namespace Tav {
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "crushing_game/Common/MeshDestroyer.h"
 
 namespace Tav {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "crushing_game/Game/TavDefinition.h"
 #include "engine/Scene/TemplateReference.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "framework/Common/UserPrefs.h"
 
 namespace Tav {
