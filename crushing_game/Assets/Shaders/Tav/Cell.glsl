@@ -19,6 +19,11 @@ Surface CellSurface() {
     return surface;
 }
 
+// Patterns would shimmer on a face that is seen almost edge on; this fades from 1 to 0 there.
+float Legibility(Surface surface) {
+    return saturate(dot(surface.Normal, normalize(uEye.xyz - vWorld)) * 8.0 - 0.6);
+}
+
 // The cell's own coordinates across whichever face this is.
 vec2 FacePoint() {
     vec3 lean = abs(vLocalNormal);

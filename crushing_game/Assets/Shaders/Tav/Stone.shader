@@ -11,7 +11,7 @@ void main() {
     point.x += row * 0.5;
     vec2 toJoint = (0.5 - abs(fract(point) - 0.5)) * vec2(1.0, 0.5);
     float tone = fract(floor(point.x) * 0.37 + row * 0.61 + floor(point.x) * row * 0.13);
-    surface.Color *= (0.94 + 0.12 * tone) * (1.0 - 0.2 * Inside(min(toJoint.x, toJoint.y) - 0.018));
+    surface.Color *= (0.94 + 0.12 * tone) * (1.0 - 0.2 * Legibility(surface) * Inside(min(toJoint.x, toJoint.y) - 0.018));
     oColor = Shade(surface);
 }
 

@@ -1,0 +1,119 @@
+// Proves every shipped level, with real physics and taps on the screen.
+#include <fmt/format.h>
+
+#include "crushing_game/Game/TavTargetItem.h"
+#include "tests/Support/SceneTest.h"
+#include "tests/crushing_game/Levels/Play.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Outcomes = LevelRun::Outcomes;
+
+constexpr int LevelCount = 30;
+constexpr int FirstLevelThatCanBeLost = 4;
+
+class Level : public SceneTest, public testing::WithParamInterface<int> {
+protected:
+    Level() : SceneTest("crushing_game") {}
+
+    void SetUp() override {
+        if (!Play::Stored(GetParam(), "solution")) GTEST_SKIP() << "Not designed yet";
+    }
+
+    void Start() {
+        Step();  // The camera follows a new window shape in the next frame.
+        mRun.Start(GetParam());
+    }
+
+    std::string_view PlayOut(const Play& play) {
+        Start();
+        return EnumName(play.PlayOut(mRun));
+    }
+
+    Play Stored(std::string_view kind) const { return Play::Stored(GetParam(), kind).value(); }
+
+    /// Taps blocks at random, unhurried or in haste, until the level is decided or none has been in reach for long.
+    std::string PlayAtRandom(Random& random) {
+        constexpr float Patience = 15;
+        const float longestPause = random.Value() < 0.5f ? 1 : 3;
+        std::string story;
+        for (float lastTap = 0; mRun.Outcome() == Outcomes::Undecided && mRun.Time() < lastTap + Patience;) {
+            mRun.RunFor(random.Range(0.3f, longestPause));
+            std::vector<Tav::TavCrushItem*> blocks = mRun.Blocks();
+            std::erase_if(blocks, [this](const auto* block) { return !mRun.TapPoint(*block); });
+            if (blocks.empty()) continue;
+
+            const Tav::TavCrushItem& block = *blocks[random.Range(0, static_cast<int>(blocks.size()))];
+            if (!mRun.Tap(block)) continue;
+            lastTap = mRun.Time();
+            story += fmt::format("{}: {:.2f}, ", block.GetObject().Name(), lastTap);
+        }
+        for (const Tav::TavItem* item : mRun.Game().Items()) {
+            if (dynamic_cast<const Tav::TavTargetItem*>(item))
+                story += " target at " + ToString(item->GetTransform().Position());
+        }
+        return story;
+    }
+
+    LevelRun mRun{*this};
+};
+
+TEST_P(Level, StandsStillWhenUntouched) {
+    Start();
+    std::vector<std::pair<Handle<Transform>, Vec3>> places;
+    for (const Tav::TavItem* item : mRun.Game().Items())
+        places.emplace_back(&item->GetTransform(), item->GetTransform().Position());
+    for (const Tav::TavCrushItem* block : mRun.Blocks()) {
+        EXPECT_THAT(block->Crushed->Pieces, testing::SizeIs(testing::AllOf(testing::Ge(8), testing::Le(32))));
+    }
+
+    mRun.RunFor(10);
+    EXPECT_EQ(mRun.Outcome(), Outcomes::Undecided);
+    EXPECT_EQ(mRun.Reported().Ready, 0);
+    for (const auto& [item, place] : places)
+        EXPECT_LT(glm::distance(item->Position(), place), 0.05f) << item->GetObject().Name();
+}
+
+TEST_P(Level, SolutionIsPerfectAtEveryFrameRateAndInEveryWindow) {
+    const std::pair<int, Vec2i> settings[] = {
+        {60, {540, 960}}, {30, {540, 1200}}, {120, {768, 1024}}, {60, {1280, 720}}};
+    for (const auto& [rate, screen] : settings) {
+        FrameSeconds = 1.0f / rate;
+        Device().SetScreenSize(screen);
+        EXPECT_EQ(PlayOut(Stored("solution")), "Perfect") << rate << " frames a second at " << ToString(Vec2(screen));
+    }
+}
+
+TEST_P(Level, SolutionForgivesTapsATenthOfASecondOff) {
+    // How far the even and the odd taps are off.
+    for (const Vec2& error : {Vec2(-0.1f, -0.1f), Vec2(0.1f, 0.1f), Vec2(-0.1f, 0.1f), Vec2(0.1f, -0.1f)}) {
+        Play play = Stored("solution");
+        for (int i = 0; i < std::ssize(play.Taps); ++i) play.Taps[i].Time += error[i % 2];
+        EXPECT_EQ(PlayOut(play), "Perfect") << ToString(error);
+    }
+}
+
+TEST_P(Level, CarelessPlayMissesPerfectAlikeInEveryWindow) {
+    if (GetParam() < FirstLevelThatCanBeLost) return;
+
+    const std::string_view outcome = PlayOut(Stored("careless"));
+    EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready"));
+    Device().SetScreenSize({1280, 720});
+    EXPECT_EQ(PlayOut(Stored("careless")), outcome);
+}
+
+TEST_P(Level, RandomPlayMeetsNoDeadEnd) {
+    Random random(GetParam());
+    for (int game = 0; game < 4; ++game) {
+        Start();
+        const std::string story = PlayAtRandom(random);
+        EXPECT_NE(mRun.Outcome(), Outcomes::Undecided) << story;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Testing
