@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "crushing_game/Common/MeshDestroyer.h"
+#include "crushing_game/Game/TavItemCrushedPiece.h"
 
 namespace Tav {
-
-class TavItemCrushedPiece;
 
 /// The broken copy of a block. Its destroyer must deactivate its source, not destroy it: that source is the copy.
 class TavItemCrushed : public Corvand::Common::LoadableComponent {
