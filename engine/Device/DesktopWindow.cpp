@@ -115,7 +115,21 @@ bool DesktopWindow::IsFullScreen() const {
 }
 
 void DesktopWindow::SetFullScreen(bool isFullScreen) {
-    SDL_SetWindowFullscreen(mWindow.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (isFullScreen == IsFullScreen()) return;
+    SDL_Window* window = mWindow.get();
+    if (isFullScreen) {
+        SDL_GetWindowPosition(window, &mWindowedPosition.x, &mWindowedPosition.y);
+        mWindowedSize = Size();
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+
+    SDL_SetWindowFullscreen(window, 0);
+    // SDL leaves this to the window manager, and there need not be one.
+    if (mWindowedSize != Vec2i(0)) {
+        SDL_SetWindowSize(window, mWindowedSize.x, mWindowedSize.y);
+        SDL_SetWindowPosition(window, mWindowedPosition.x, mWindowedPosition.y);
+    }
 }
 
 void DesktopWindow::Swap(int refreshes) {

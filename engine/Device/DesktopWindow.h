@@ -40,6 +40,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<void, void (*)(void*)> mContext;
     std::optional<int> mSwapInterval;
+    Vec2i mWindowedPosition;
+    Vec2i mWindowedSize;
 };
 
 }  // namespace Engine
