@@ -200,6 +200,17 @@ private:
     std::vector<FixtureTag> mTags;
 };
 
+/// The solver's give lets a tall, narrow wall sway by a hair's breadth, just too fast to fall asleep. So what hardly
+/// moves is braked; anything with a real reason to move is past these speeds within a step or two.
+void CalmIfSwaying(b2Body& body) {
+    constexpr float SwaySpeed = 3 * b2_linearSleepTolerance;
+    constexpr float SwaySpin = b2_angularSleepTolerance;
+    constexpr float LossPerStep = 0.1f;
+    if (body.GetLinearVelocity().Length() > SwaySpeed || std::abs(body.GetAngularVelocity()) > SwaySpin) return;
+    body.ApplyLinearImpulseToCenter(-LossPerStep * body.GetMass() * body.GetLinearVelocity(), false);
+    body.ApplyAngularImpulse(-LossPerStep * body.GetInertia() * body.GetAngularVelocity(), false);
+}
+
 class Simulation2D final : public Simulation, private b2ContactFilter, private b2ContactListener {
 public:
     explicit Simulation2D(const PhysicsRules& rules) : mRules(rules), mWorld(ToBox2D(rules.Gravity)) {
@@ -218,6 +229,7 @@ public:
 
     void Step(float seconds, std::vector<ColliderPair>& touching) override {
         mTouching = &touching;
+        for (b2Body* body = mWorld.GetBodyList(); body; body = body->GetNext()) CalmIfSwaying(*body);
         for (int i = 0; i < Substeps; ++i) mWorld.Step(seconds / Substeps, VelocityIterations, PositionIterations);
         for (b2Contact* contact = mWorld.GetContactList(); contact; contact = contact->GetNext()) Report(*contact);
     }

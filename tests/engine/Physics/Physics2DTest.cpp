@@ -70,6 +70,20 @@ TEST_F(Physics2DTest, AWallStandsStillAndSleepsUntilASupportIsTakenOut) {
     EXPECT_NEAR(At(*wall[11]).y, 1.5f, 0.05f);
 }
 
+TEST_F(Physics2DTest, ATallWallOfSmallUnevenBricksStopsSwaying) {
+    Floor();
+    std::vector<Body2D*> bricks;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0, width = 0; x < 8; x += width) {
+            width = std::min(8 - x, 1 + (x * 7 + y * 5) % 3);
+            bricks.push_back(&Block(Vec2(x + width / 2.0f, y + 0.5f) / 2.0f, Vec2(width, 1) / 2.0f));
+        }
+    }
+    bricks.back()->Mass = 4;
+    EXPECT_LT(GreatestStray(bricks, 3), 0.01f);
+    EXPECT_TRUE(std::ranges::all_of(bricks, &Body::IsSleeping));
+}
+
 TEST_F(Physics2DTest, RampsBallsAndTurnedBlocksStackWithBoxes) {
     Floor();
     std::vector<Body2D*> bodies = Wall(4, 2);
