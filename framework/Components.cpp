@@ -42,6 +42,9 @@
 #include "framework/Visuals/Sprites/PureSprite.h"
 #include "framework/Visuals/Sprites/UImageSprite.h"
 #include "framework/Visuals/Tools/RectSurface.h"
+#include "framework/Visuals/Tools/FPSDisplay.h"
+#include "framework/Visuals/Tools/PureFPS.h"
+#include "framework/Visuals/Sprites/ParticleSprite.h"
 #include "framework/Visuals/Tools/SafeRectHelper.h"
 
 namespace Corvand {
@@ -57,8 +60,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Visuals::AudioPool, Visuals::ParticlePool, Visuals::ParticleSystemAutoDestroy, Visuals::SpriteMesh,
                  Visuals::SpriteStock>();
     registry.Add<Visuals::AnySprite, Visuals::FaderSprite, Visuals::LettraSprite, Visuals::LettraSpriteAnimator,
-                 Visuals::PlanSprite, Visuals::PureSprite, Visuals::UImageSprite>();
-    registry.Add<Common::RectSurface, Common::SafeRectHelper>();
+                 Visuals::ParticleSprite, Visuals::PlanSprite, Visuals::PureSprite, Visuals::UImageSprite>();
+    registry.Add<Common::FPSDisplay, Visuals::PureFPS, Common::RectSurface, Common::SafeRectHelper>();
     registry.Add<Visuals::BezierMeshSprite>();
     registry.Add<Visuals::ProceduralMesh, CSGObject, CSGOperator, Assets::CSGOperatorObject>();
     registry.Add<Panel::PanelCanvas, Panel::PagePanel, Panel::LayerPanel, Panel::ContentScaler, Cm::ExamplePanel>();

@@ -1,0 +1,210 @@
+#include <fstream>
+
+#include "engine/Rendering/RenderTexture.h"
+#include "framework/Visuals/Cameras/AutoScreenFitter.h"
+#include "framework/Visuals/Sprites/AnySprite.h"
+#include "tests/Support/Drawing.h"
+#include "tests/Support/TemporaryFolder.h"
+#include "tests/framework/Visuals/CameraSceneTest.h"
+
+namespace Corvand::Visuals {
+namespace {
+
+using namespace Testing;
+using Engine::Vec2;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class OrthoCameraTest : public CameraSceneTest {
+protected:
+    Engine::Transform& At(std::string_view path) { return ObjectAt(path).GetTransform(); }
+
+    static Engine::Image ReadImage(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return Engine::DecodeImage(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {})).value();
+    }
+};
+
+TEST_F(OrthoCameraTest, KeepsTheCoreShapeAndLaysBordersBesideIt) {
+    Start(R"(
+  - { name: P, AutoScreenFitter: { IsConstrainSource: false } }
+  - { name: N, AutoScreenFitter: { IsConstrainSource: false } }
+)", "OrthoCamera: { ViewBlackoutBorderP: /P, ViewBlackoutBorderN: /N }");
+
+    const struct {
+        Vec2 Core;
+        Engine::Vec2i Screen;
+        float Aspect, Size;
+        Vec2 BorderAt, BorderSize;
+    } cases[] = {
+        {{16, 9}, {400, 300}, 16.0f / 9, 20.0f / 3, {0, 35.0f / 6}, {160.0f / 9, 10.0f / 6}},
+        {{16, 9}, {400, 200}, 2, 5},
+        {{1, 2}, {300, 300}, 0.5f, 10, {3.75f, 0}, {2.5f, 10}},
+        {{1, 2}, {100, 400}, 0.25f, 5},
+        {{1, 0}, {300, 100}, 3, 5},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Engine::ToString(Vec2(test.Screen)));
+        Camera().ViewCoreSize = test.Core;
+        Device().SetScreenSize(test.Screen);
+        EXPECT_FLOAT_EQ(Camera().AspectRatio(), test.Aspect);
+        EXPECT_FLOAT_EQ(Camera().Camera()->OrthographicSize, test.Size);
+        for (const auto& [name, side] : {std::pair{"P", 1.0f}, {"N", -1.0f}}) {
+            ASSERT_EQ(ObjectAt(name).IsActive(), test.BorderSize != Vec2());
+            if (!ObjectAt(name).IsActive()) continue;
+            EXPECT_THAT(Vec2(At(name).Position()), IsNearVector(test.BorderAt * side));
+            EXPECT_THAT(Vec2(At(name).LocalScale()), IsNearVector(test.BorderSize));
+        }
+    }
+}
+
+TEST_F(OrthoCameraTest, RefusesAWrongSetUp) {
+    for (const auto& [camera, message] : {std::pair{"Camera: { IsOrthographic: false }", "Please switch camera to Orthographic projection!"},
+                                          {"OrthoCamera: { ViewDesignSize: [0, 1] }", "Wrong parameter:ViewDesignSize.x"},
+                                          {"OrthoCamera: { ViewDesignSize: [1, -1] }", "Wrong parameter:ViewDesignSize.y"}}) {
+        Restart();
+        RegisterComponents(Scene().Components());
+        Start("", camera);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(OrthoCameraTest, TheScreensCornerIsTheViewsCornerAndConversionsInvert) {
+    Start();
+    Camera().SetViewTo({3, 4}, 20);
+    EXPECT_THAT(Camera().ScreenToViewPoint({200, 100}), IsNear(20, 10));
+    EXPECT_THAT(Camera().ViewToWorldPoint(Camera().TouchToViewPoint({2, 1})), IsNearVector(Camera().TouchToWorldPoint({2, 1})));
+    EXPECT_THAT(Camera().RelativeToViewPoint({0.5f, -0.5f}), IsNear(20, -10));
+    EXPECT_THAT(Numbers(Camera().GetViewRectOfFullScreen()), IsNear(-17, -6, 40, 20));
+    Device().SetSafeArea({20, 0, 180, 90});
+    EXPECT_THAT(Numbers(Camera().GetViewRectOfSafeArea()), IsNear(-16, -10, 36, 18));
+
+    Camera().SetViewAngle(30);
+    EXPECT_THAT(Camera().ViewToScreenPoint(Camera().ScreenToViewPoint({30, 80})), IsNear(30, 80, -10));
+    EXPECT_THAT(Camera().ViewToRelativePoint(Camera().RelativeToViewPoint({0.2f, 0.4f})), IsNear(0.2f, 0.4f));
+}
+
+TEST_F(OrthoCameraTest, RectanglesConvertOnTheAxesThatHaveASize) {
+    const Engine::Rect basic{10, 20, 100, 50};
+    EXPECT_THAT(Numbers(OrthoCamera::ConvertViewRectToRelative({60, 30, 25, 25}, basic)), IsNear(0.5f, 0.2f, 0.25f, 0.5f));
+    EXPECT_THAT(Numbers(OrthoCamera::ConvertRelativeRectToView({0.5f, 7, 0.25f, 0}, basic)), IsNear(60, 7, 25, 0));
+    EXPECT_THAT(Numbers(OrthoCamera::ChangeRectFullyOrSizeOnly(basic, {1, 2, 20, 0}, true)), IsNear(50, 2, 20, 0));
+    EXPECT_THAT(Numbers(OrthoCamera::ChangeRectFullyOrSizeOnly(basic, {1, 2, 20, 4}, false)), IsNear(1, 2, 20, 4));
+}
+
+TEST_F(OrthoCameraTest, AFitterFollowsMovesAndZooms) {
+    Start("  - { name: Fitted, position: [0, 0, 3], AutoScreenFitter: { UnitSize: 2, Scale: [1, 1, 5], ScreenArea: [0.5, 0, 0.5, 0.5] } }");
+    Camera().SetViewPosition({100, 0});
+    Step();
+    EXPECT_THAT(At("Fitted").Position(), IsNear(105, -2.5f, 3));
+    Camera().SetViewHeight(20);
+    Step();
+    EXPECT_THAT(At("Fitted").LocalScale(), IsNear(10, 10, 5));
+}
+
+TEST_F(OrthoCameraTest, ZoomLayersFadeInAndHideWhatTheyCover) {
+    Start(R"(
+  - OrthoZoomLayers:
+      Layers: [{ LayerObject: /Near }, {}, { LayerObject: /Far, VisibleHeight: 20, FadingOnViewHeight: 4 }]
+  - { name: Near, position: [1, 0] }
+  - { name: Far, position: [2, 0], PureSprite: {} }
+)");
+    for (const auto& [height, near, far] : {std::tuple{19, 1, 1002}, {30, 1001, 2}, {21, 1, 2}}) {
+        Camera().SetViewHeight(height);
+        Step();
+        EXPECT_EQ(At("Near").Position().x, near) << height;
+        EXPECT_EQ(At("Far").Position().x, far) << height;
+    }
+    EXPECT_EQ(ComponentAt<AnySprite>("Far").Transparency(), 0.25f);
+}
+
+TEST_F(OrthoCameraTest, CameraFitFitsPlainCameras) {
+    Start(R"(
+  - { name: Width, Camera: {}, CameraFit: { Value: 8 } }
+  - { name: Angle, Camera: {}, CameraFit: { Fit: PerspectiveByFOV, Value: 90 } }
+  - { name: Narrow, Camera: {}, CameraFit: { Fit: CropByAspectRatio } }
+  - { name: Wide, Camera: {}, CameraFit: { Fit: CropByAspectRatio, Value: 4 } }
+)");
+    EXPECT_FLOAT_EQ(ComponentAt<Engine::Camera>("Width").OrthographicSize, 2);
+    EXPECT_NEAR(ComponentAt<Engine::Camera>("Angle").FieldOfView, 53.13f, 0.01f);
+    EXPECT_THAT(Numbers(ComponentAt<Engine::Camera>("Narrow").Viewport), IsNear(0.25f, 0, 0.5f, 1));
+    EXPECT_THAT(Numbers(ComponentAt<Engine::Camera>("Wide").Viewport), IsNear(0, 0.25f, 1, 0.5f));
+}
+
+class RenderTextureModeTest : public OrthoCameraTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RenderTextureModeTest, ShowsAndTouchesWhatDirectDrawingWould) {
+    Scene().Assets().AddFile("RenderTextures/Target.yaml", std::string("Size: ") + GetParam());
+    Drawing drawing;
+    Start(R"(
+  - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
+  - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
+  - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
+)", R"(OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
+    RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1 })");
+
+    const Engine::Image picture = drawing.Draw();
+    EXPECT_THAT(picture.At(173, 73), IsColor(255, 0, 0));
+    EXPECT_THAT(picture.At(187, 87), IsColor(255, 0, 0));
+    EXPECT_THAT(picture.At(166, 80), IsColor(45, 42, 110));
+    EXPECT_THAT(picture.At(180, 94), IsColor(45, 42, 110));
+    EXPECT_THAT(Camera().TouchToWorldPoint({1.8f, 0.8f}), IsNear(8, 3, -10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RenderTextureModeTest, testing::Values("[256, 256]", "[512, 128]", "[192, 128]", "[128, 256]"));
+
+TEST_F(OrthoCameraTest, AnUnusedTextureCameraIsDestroyed) {
+    Start("  - { name: Viewer, Camera: {} }", "OrthoCamera: { IsRenderTextureOn: true, RenderTextureCamera: /Viewer }");
+    EXPECT_FALSE(Camera().IsRenderTexture());
+    EXPECT_EQ(Scene().Find("Viewer"), nullptr);
+}
+
+TEST_F(OrthoCameraTest, TheClearFlagsEffectBlendsFramesWhileItIsOn) {
+    Drawing drawing;
+    Start("", R"(Camera: { Background: "#FF0000" }, OrthoCamera: { IsClearFlagsImageEffectOn: true },
+    ClearFlagsImageEffect: { BlitToPastMaterial: { Shader: Sprite, _Color: [1, 1, 1, 0.25] } })");
+    Camera().Camera()->Background = {0, 0, 1};
+    EXPECT_THAT(drawing.Draw().At(5, 5), IsColor(191, 0, 64));
+    Camera().SetClearFlagsImageEffect(false);
+    EXPECT_THAT(drawing.Draw().At(5, 5), IsColor(0, 0, 255));
+}
+
+TEST_F(OrthoCameraTest, AScreenshotIsolatesAnObjectAndRestoresTheScene) {
+    Drawing drawing;
+    const TemporaryFolder folder;
+    Start(R"(
+  - name: Group
+    children:
+      - { from: Visuals/Square, name: Subject, position: [30, 2], scale: 2, PureSprite: { Color: "#FF0000" } }
+      - { from: Visuals/Square, name: Cover, position: [0, 0, -1], scale: 100 }
+  - { name: Off, active: false }
+)");
+    Camera().SetViewPosition({1, 1});
+
+    for (const int superSize : {1, 2}) {
+        const std::string path = folder.Path() / "shot.png";
+        Camera().MakeScreenshot(path, false, &ObjectAt("Group/Subject"), true, superSize);
+        EXPECT_TRUE(Camera().xNoControl);
+        EXPECT_THAT(Lines, Contains("Screen shot:30,2 - 2,2 : " + path));
+        Step(3);
+
+        const Engine::Image shot = ReadImage(path);
+        ASSERT_EQ(shot.Width, 200 * superSize);
+        EXPECT_THAT(shot.At(55 * superSize, 2), IsColor(255, 0, 0));
+        EXPECT_THAT(shot.At(45 * superSize, 2), IsColor(45, 42, 110));
+        EXPECT_TRUE(ObjectAt("Group/Subject").IsActive());
+        EXPECT_EQ(At("Group/Subject").SiblingIndex(), 0);
+        EXPECT_FALSE(ObjectAt("Off").IsActive());
+        EXPECT_THAT(Numbers(Camera().GetViewRectOfFullScreen()), IsNear(-9, -4, 20, 10));
+        EXPECT_FALSE(Camera().xNoControl);
+    }
+
+    Camera().MakeScreenshot(folder.Path(), true, &ObjectAt("Group/Subject"));
+    Step(3);
+    EXPECT_EQ(TakeErrors().size(), 1u) << "a folder is no file";
+    EXPECT_TRUE(ObjectAt("Group/Subject").IsActive());
+}
+
+}  // namespace
+}  // namespace Corvand::Visuals

@@ -1,0 +1,182 @@
+#include "framework/Common/Toolkit/Destruction.h"
+#include "tests/framework/Visuals/CameraSceneTest.h"
+
+namespace Corvand::Visuals {
+namespace {
+
+using namespace Testing;
+using Result = PureCameraInteractor::ProcessingResult;
+
+/// Takes the presses on the screen's right half.
+const std::string Widget = R"(
+  - Canvas: {}
+    children: [{ RectTransform: { AnchorMin: [0.5, 0] }, CanvasImage: { TakesPresses: true } }]
+)";
+
+class Holder : public Engine::Component, public IPureCameraInteractorHolder {
+public:
+    Result Answer = Result::Untouched;
+    std::function<void()> OnProcessed = [] {};
+    std::string* Trace = nullptr;
+
+    Result OnInteractorIsProcessing(PureCameraInteractor&) override {
+        *Trace += GetObject().Name();
+        OnProcessed();
+        return Answer;
+    }
+    void OnInteractorIsSkipping(PureCameraInteractor&) override { *Trace += '-' + GetObject().Name(); }
+};
+
+class TouchTest : public CameraSceneTest {
+protected:
+    Engine::Input& Input() { return Device().Input(); }
+
+    /// What happened in each of the next frames, ended by '|': "v" is down and "^" up, with the touch's number.
+    std::string Events(int frames = 1) {
+        std::string events;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            if (Camera().Touch1DownIsHappened()) events += "v1";
+            if (Camera().Touch1UpIsHappened()) events += "^1";
+            if (Camera().Touch2DownIsHappened()) events += "v2";
+            if (Camera().Touch2UpIsHappened()) events += "^2";
+            events += '|';
+        }
+        return events;
+    }
+
+    Holder& AddInteractor(const std::string& name, int order) {
+        Holder& holder = Create<Holder>(name);
+        holder.Trace = &trace;
+        auto& interactor = holder.GetObject().AddComponent<PureCameraInteractor>();
+        interactor.Order = order;
+        interactor.LoadComponent();
+        return holder;
+    }
+
+    std::string NextTrace() {
+        trace.clear();
+        Step();
+        return trace;
+    }
+
+    std::string trace;
+};
+
+TEST_F(TouchTest, AMouseDragIsMeasuredInScreenHeightsAndReleasedAFrameLate) {
+    Start();
+    Camera().SetMoveRatioForMouse(2);
+    Input().MovePointer({10, 10});
+    EXPECT_EQ(Events(), "|");
+    EXPECT_THAT(Camera().Touch1Pos(), IsNear(0.1f, 0.1f));
+
+    Input().Press({20, 50});
+    EXPECT_EQ(Events(2), "v1||");
+    Input().MovePointer({150, 25});
+    Step();
+    EXPECT_TRUE(Camera().Touch1IsDown());
+    EXPECT_THAT(Camera().Touch1FirstPos(), IsNear(0.2f, 0.5f));
+    EXPECT_THAT(Camera().Touch1Move(), IsNear(2.6f, -0.5f));
+    EXPECT_THAT(Camera().TouchToWorldPoint(Camera().Touch1Pos()), IsNear(5, -2.5f, -10));
+
+    Input().Release();
+    EXPECT_EQ(Events(3), "|^1||");
+    Input().Tap({20, 50}, 1);
+    EXPECT_EQ(Events(4), "v2||^2||");
+}
+
+TEST_F(TouchTest, APressThatBeganOnAWidgetIsNeverReported) {
+    Start(Widget);
+    AddInteractor("a", 0);
+    Input().Press({150, 50});
+    EXPECT_EQ(Events(), "|");
+    EXPECT_EQ(trace, "a");
+    Input().Release({20, 50});
+    EXPECT_EQ(Events(4), "||||");
+
+    Input().Tap({20, 50});
+    EXPECT_EQ(Events(3), "v1||^1|");
+}
+
+TEST_F(TouchTest, ASecondFingerTakesOverAndHandsBack) {
+    Device().SetPlatform(Engine::Platform::Android);
+    Start();
+    Input().BeginTouch(7, {10, 10});
+    EXPECT_EQ(Events(), "v1|");
+    Input().BeginTouch(3, {50, 50});
+    EXPECT_EQ(Events(), "^1v2|");
+
+    Input().MoveTouch(7, {20, 10});
+    Input().MoveTouch(3, {50, 80});
+    Step();
+    EXPECT_THAT(Camera().Touch1Move(), IsNear(0.1f, 0));
+    EXPECT_THAT(Camera().Touch2Move(), IsNear(0, 0.3f));
+
+    Input().EndTouch(3, {50, 80});
+    EXPECT_EQ(Events(2), "|v1^2|");
+    Input().CancelTouch(7);
+    EXPECT_EQ(Events(3), "|^1||");
+}
+
+TEST_F(TouchTest, AFingerKeepsItsRecordWhenTheListShifts) {
+    Device().SetPlatform(Engine::Platform::Android);
+    Start();
+    for (const int finger : {1, 2, 3}) Input().BeginTouch(finger, {finger * 10, 0});
+    Step();
+    Input().EndTouch(1, {10, 0});
+    Step(2);
+    EXPECT_THAT(Camera().Touch1Pos(), IsNear(0.3f, 0));
+    EXPECT_THAT(Camera().Touch2Pos(), IsNear(0.2f, 0));
+}
+
+TEST_F(TouchTest, TheLastGivenOfTheHeldKeysSetsTheMove) {
+    Start();
+    Camera().SetMoveForKey(Engine::Key::Right, {1, 0});
+    Camera().SetMoveForKey(Engine::Key::A, {-1, 0});
+    EXPECT_THROW(Camera().SetMoveForKey(Engine::Key::A, {}), Engine::Error);
+    Input().PressKey(Engine::Key::A);
+    Input().PressKey(Engine::Key::Right);
+    Step();
+    EXPECT_THAT(Camera().Touch1Move(), IsNear(-1, 0));
+}
+
+TEST_F(TouchTest, TheChainEndsAtATouchAndAnExclusiveInteractorIsAskedFirst) {
+    Start();
+    AddInteractor("d", 9);
+    AddInteractor("b", 1);
+    Holder& c = AddInteractor("c", 5);
+    AddInteractor("a", 1);
+    EXPECT_EQ(NextTrace(), "abcd");
+
+    c.Answer = Result::TouchedExclusive;
+    EXPECT_EQ(NextTrace(), "abc-d-a-b");
+    EXPECT_EQ(NextTrace(), "c-a-b-d");
+    c.Answer = Result::Untouched;
+    EXPECT_EQ(NextTrace(), "cabd");
+
+    trace.clear();
+    Camera().UpdateInteractions();
+    Step();
+    EXPECT_EQ(trace, "abcd") << "one pass a frame, whoever asks first";
+}
+
+TEST_F(TouchTest, InteractorsAreResortedAndMayBeDestroyedDuringThePass) {
+    Start();
+    Holder& a = AddInteractor("a", 1);
+    Holder& b = AddInteractor("b", 2);
+    AddInteractor("c", 3);
+    AddInteractor("d", 4);
+    auto& moving = ComponentAt<PureCameraInteractor>("d");
+    for (const auto& [order, expected] : {std::pair{1, "adbc"}, {0, "dabc"}, {3, "abdc"}, {3, "abdc"}, {8, "abcd"}}) {
+        moving.Order = order;
+        Camera().AdjustInteractor(&moving);
+        EXPECT_EQ(NextTrace(), expected);
+    }
+
+    a.OnProcessed = [&] { Common::Toolkit::Destroy(b); };
+    EXPECT_EQ(NextTrace(), "acd");
+    EXPECT_THROW(Camera().AdjustInteractor(nullptr), Engine::Error);
+}
+
+}  // namespace
+}  // namespace Corvand::Visuals
