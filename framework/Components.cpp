@@ -38,13 +38,13 @@
 #include "framework/Visuals/Sprites/FaderSprite.h"
 #include "framework/Visuals/Sprites/LettraSprite.h"
 #include "framework/Visuals/Sprites/LettraSpriteAnimator.h"
+#include "framework/Visuals/Sprites/ParticleSprite.h"
 #include "framework/Visuals/Sprites/PlanSprite.h"
 #include "framework/Visuals/Sprites/PureSprite.h"
 #include "framework/Visuals/Sprites/UImageSprite.h"
-#include "framework/Visuals/Tools/RectSurface.h"
 #include "framework/Visuals/Tools/FPSDisplay.h"
 #include "framework/Visuals/Tools/PureFPS.h"
-#include "framework/Visuals/Sprites/ParticleSprite.h"
+#include "framework/Visuals/Tools/RectSurface.h"
 #include "framework/Visuals/Tools/SafeRectHelper.h"
 
 namespace Corvand {

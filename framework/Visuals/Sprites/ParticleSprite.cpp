@@ -34,7 +34,8 @@ void ParticleSprite::OnAnySpriteIsChangedTransparency() {
 
     using enum TransparencyConnections;
     if (IsConnected(StartColorAndTransparency)) {
-        const Engine::Color color = IsConnected(StartColor) ? Engine::Lerp(mStartColor, Color(), Transparency()) : mStartColor;
+        const Engine::Color color =
+            IsConnected(StartColor) ? Engine::Lerp(mStartColor, Color(), Transparency()) : mStartColor;
         mParticle->StartColor = color.WithAlpha(mStartColor.A * (IsConnected(StartTransparency) ? Transparency() : 1));
     }
     if (IsConnected(EmissionRate)) mParticle->EmissionRate = mEmissionRate * Transparency();

@@ -22,8 +22,14 @@ public:
         All = 7,
     };
     friend constexpr auto NamesOf(TransparencyConnections) {
-        return std::array{"Nothing", "StartColor", "StartTransparency", "StartColorAndTransparency", "EmissionRate",
-                          "StartColorAndEmissionRate", "StartTransparencyAndEmissionRate", "All"};
+        return std::array{"Nothing",
+                          "StartColor",
+                          "StartTransparency",
+                          "StartColorAndTransparency",
+                          "EmissionRate",
+                          "StartColorAndEmissionRate",
+                          "StartTransparencyAndEmissionRate",
+                          "All"};
     }
 
     TransparencyConnections TransparencyConnection = TransparencyConnections::Nothing;

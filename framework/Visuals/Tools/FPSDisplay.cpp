@@ -28,8 +28,11 @@ std::int64_t ScreenBufferBytes() {
 }
 
 void LogTextures() {
-    constexpr std::pair<std::int64_t, std::string_view> Groups[] = {
-        {5 * MiB, "5mb or over"}, {MiB, "1mb or over"}, {100 * KiB, "100kb or over"}, {10 * KiB, "10kb or over"}, {0, "Smaller (<10kb)"}};
+    constexpr std::pair<std::int64_t, std::string_view> Groups[] = {{5 * MiB, "5mb or over"},
+                                                                    {MiB, "1mb or over"},
+                                                                    {100 * KiB, "100kb or over"},
+                                                                    {10 * KiB, "10kb or over"},
+                                                                    {0, "Smaller (<10kb)"}};
 
     Engine::Log::Info("________________________________________________");
     Engine::Log::Info("TEXTURES in scene");

@@ -41,7 +41,8 @@ protected:
 
     /// Loads without stepping. `objects` are items of a list, indented by two; `camera` changes the camera's object.
     void Build(const std::string& objects = "", const std::string& camera = "") {
-        LoadText("children:\n  - { from: Visuals/Globals }\n  - { from: Visuals/Camera, name: Camera, " + camera + " }\n" + objects);
+        LoadText("children:\n  - { from: Visuals/Globals }\n  - { from: Visuals/Camera, name: Camera, " + camera +
+                 " }\n" + objects);
     }
 
     void Start(const std::string& objects = "", const std::string& camera = "") {

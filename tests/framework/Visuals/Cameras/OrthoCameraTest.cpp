@@ -30,7 +30,8 @@ TEST_F(OrthoCameraTest, KeepsTheCoreShapeAndLaysBordersBesideIt) {
     Start(R"(
   - { name: P, AutoScreenFitter: { IsConstrainSource: false } }
   - { name: N, AutoScreenFitter: { IsConstrainSource: false } }
-)", "OrthoCamera: { ViewBlackoutBorderP: /P, ViewBlackoutBorderN: /N }");
+)",
+          "OrthoCamera: { ViewBlackoutBorderP: /P, ViewBlackoutBorderN: /N }");
 
     const struct {
         Vec2 Core;
@@ -60,9 +61,10 @@ TEST_F(OrthoCameraTest, KeepsTheCoreShapeAndLaysBordersBesideIt) {
 }
 
 TEST_F(OrthoCameraTest, RefusesAWrongSetUp) {
-    for (const auto& [camera, message] : {std::pair{"Camera: { IsOrthographic: false }", "Please switch camera to Orthographic projection!"},
-                                          {"OrthoCamera: { ViewDesignSize: [0, 1] }", "Wrong parameter:ViewDesignSize.x"},
-                                          {"OrthoCamera: { ViewDesignSize: [1, -1] }", "Wrong parameter:ViewDesignSize.y"}}) {
+    for (const auto& [camera, message] :
+         {std::pair{"Camera: { IsOrthographic: false }", "Please switch camera to Orthographic projection!"},
+          {"OrthoCamera: { ViewDesignSize: [0, 1] }", "Wrong parameter:ViewDesignSize.x"},
+          {"OrthoCamera: { ViewDesignSize: [1, -1] }", "Wrong parameter:ViewDesignSize.y"}}) {
         Restart();
         RegisterComponents(Scene().Components());
         Start("", camera);
@@ -74,7 +76,8 @@ TEST_F(OrthoCameraTest, TheScreensCornerIsTheViewsCornerAndConversionsInvert) {
     Start();
     Camera().SetViewTo({3, 4}, 20);
     EXPECT_THAT(Camera().ScreenToViewPoint({200, 100}), IsNear(20, 10));
-    EXPECT_THAT(Camera().ViewToWorldPoint(Camera().TouchToViewPoint({2, 1})), IsNearVector(Camera().TouchToWorldPoint({2, 1})));
+    EXPECT_THAT(Camera().ViewToWorldPoint(Camera().TouchToViewPoint({2, 1})),
+                IsNearVector(Camera().TouchToWorldPoint({2, 1})));
     EXPECT_THAT(Camera().RelativeToViewPoint({0.5f, -0.5f}), IsNear(20, -10));
     EXPECT_THAT(Numbers(Camera().GetViewRectOfFullScreen()), IsNear(-17, -6, 40, 20));
     Device().SetSafeArea({20, 0, 180, 90});
@@ -87,14 +90,17 @@ TEST_F(OrthoCameraTest, TheScreensCornerIsTheViewsCornerAndConversionsInvert) {
 
 TEST_F(OrthoCameraTest, RectanglesConvertOnTheAxesThatHaveASize) {
     const Engine::Rect basic{10, 20, 100, 50};
-    EXPECT_THAT(Numbers(OrthoCamera::ConvertViewRectToRelative({60, 30, 25, 25}, basic)), IsNear(0.5f, 0.2f, 0.25f, 0.5f));
+    EXPECT_THAT(Numbers(OrthoCamera::ConvertViewRectToRelative({60, 30, 25, 25}, basic)),
+                IsNear(0.5f, 0.2f, 0.25f, 0.5f));
     EXPECT_THAT(Numbers(OrthoCamera::ConvertRelativeRectToView({0.5f, 7, 0.25f, 0}, basic)), IsNear(60, 7, 25, 0));
     EXPECT_THAT(Numbers(OrthoCamera::ChangeRectFullyOrSizeOnly(basic, {1, 2, 20, 0}, true)), IsNear(50, 2, 20, 0));
     EXPECT_THAT(Numbers(OrthoCamera::ChangeRectFullyOrSizeOnly(basic, {1, 2, 20, 4}, false)), IsNear(1, 2, 20, 4));
 }
 
 TEST_F(OrthoCameraTest, AFitterFollowsMovesAndZooms) {
-    Start("  - { name: Fitted, position: [0, 0, 3], AutoScreenFitter: { UnitSize: 2, Scale: [1, 1, 5], ScreenArea: [0.5, 0, 0.5, 0.5] } }");
+    Start(
+        "  - { name: Fitted, position: [0, 0, 3], AutoScreenFitter: { UnitSize: 2, Scale: [1, 1, 5], ScreenArea: [0.5, "
+        "0, 0.5, 0.5] } }");
     Camera().SetViewPosition({100, 0});
     Step();
     EXPECT_THAT(At("Fitted").Position(), IsNear(105, -2.5f, 3));
@@ -141,7 +147,8 @@ TEST_P(RenderTextureModeTest, ShowsAndTouchesWhatDirectDrawingWould) {
   - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
   - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
   - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
-)", R"(OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
+)",
+          R"(OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
     RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1 })");
 
     const Engine::Image picture = drawing.Draw();
@@ -152,7 +159,8 @@ TEST_P(RenderTextureModeTest, ShowsAndTouchesWhatDirectDrawingWould) {
     EXPECT_THAT(Camera().TouchToWorldPoint({1.8f, 0.8f}), IsNear(8, 3, -10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RenderTextureModeTest, testing::Values("[256, 256]", "[512, 128]", "[192, 128]", "[128, 256]"));
+INSTANTIATE_TEST_SUITE_P(Shapes, RenderTextureModeTest,
+                         testing::Values("[256, 256]", "[512, 128]", "[192, 128]", "[128, 256]"));
 
 TEST_F(OrthoCameraTest, AnUnusedTextureCameraIsDestroyed) {
     Start("  - { name: Viewer, Camera: {} }", "OrthoCamera: { IsRenderTextureOn: true, RenderTextureCamera: /Viewer }");

@@ -19,7 +19,8 @@ protected:
 
 class PureCameraTest : public CameraSceneTest {
 protected:
-    Follower& Add(char name, std::function<void()> reaction = [] {}) {
+    Follower& Add(
+        char name, std::function<void()> reaction = [] {}) {
         Follower& follower = Create<Follower>();
         follower.OnNotified = [=, this] {
             notified += name;

@@ -79,7 +79,9 @@ TEST_F(AnySpriteTest, ASpriteThatHasNeverBeenActiveKeepsWhatItIsGiven) {
 }
 
 TEST_F(AnySpriteTest, CopiesAndReusedSpritesStartAfresh) {
-    Start("  - { name: Used, SpriteRenderer: {}, PureSprite: { TransparencyFirst: 0.8, Color: [0, 1, 0], BlendAlpha: 0.5 } }");
+    Start(
+        "  - { name: Used, SpriteRenderer: {}, PureSprite: { TransparencyFirst: 0.8, Color: [0, 1, 0], BlendAlpha: 0.5 "
+        "} }");
     At("Used").SetLocalTransparency(0.1f);
     Scene().Copy(ObjectAt("Used")).SetName("Copy");
     Step();

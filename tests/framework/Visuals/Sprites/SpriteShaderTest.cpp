@@ -16,13 +16,19 @@ class SpriteShaderTest : public CameraSceneTest {
 protected:
     /// A square of one colour, four units wide, in the middle of a dark grey screen.
     AnySprite& StartSquare(const std::string& material) {
-        Scene().Assets().AddFile("Orange.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#CC6633"/></svg>)");
-        Start("  - { name: Square, PureSprite: {}, SpriteRenderer: { Sprite: { Texture: Orange.svg, PixelsPerUnit: 1 }, Material: " + material + " } }",
-              R"(Camera: { Background: "#404040" })");
+        Scene().Assets().AddFile("Orange.svg",
+                                 R"(<svg width="4" height="4"><rect width="4" height="4" fill="#CC6633"/></svg>)");
+        Start(
+            "  - { name: Square, PureSprite: {}, SpriteRenderer: { Sprite: { Texture: Orange.svg, PixelsPerUnit: 1 }, "
+            "Material: " +
+                material + " } }",
+            R"(Camera: { Background: "#404040" })");
         return ComponentAt<AnySprite>("Square");
     }
 
-    std::shared_ptr<Engine::Material> MaterialNamed(const std::string& name) { return Scene().Assets().Get<Engine::Material>(name); }
+    std::shared_ptr<Engine::Material> MaterialNamed(const std::string& name) {
+        return Scene().Assets().Get<Engine::Material>(name);
+    }
 };
 
 TEST_F(SpriteShaderTest, EveryFamilyHasAShaderThatDeclaresItsProperties) {
@@ -46,7 +52,8 @@ TEST_F(SpriteShaderTest, EveryFamilyHasAShaderThatDeclaresItsProperties) {
 TEST_F(SpriteShaderTest, UnsetVectorsLeaveThePictureAsItIs) {
     Drawing drawing;
     AnySprite& sprite = StartSquare("Vantor/BasicSprite");
-    for (const char* name : {"Vantor/Combine2Sprite", "Vantor/MaskSprite", "Vantor/MaskColorStoreSprite", "Vantor/SkewSprite", "UI/Blur", "Vantor/TransparentUnlitMesh", "Vantor/BlobMesh"}) {
+    for (const char* name : {"Vantor/Combine2Sprite", "Vantor/MaskSprite", "Vantor/MaskColorStoreSprite",
+                             "Vantor/SkewSprite", "UI/Blur", "Vantor/TransparentUnlitMesh", "Vantor/BlobMesh"}) {
         sprite.SetMaterial(MaterialNamed(name));
         const Engine::Image picture = drawing.Draw();
         EXPECT_THAT(picture.At(118, 68), IsColor(204, 102, 51)) << name;

@@ -66,7 +66,8 @@ TEST_F(SpriteVariantsTest, TextsAndImagesKeepTheirOwnColourUnderAFade) {
 
 TEST_F(SpriteVariantsTest, AMissingTextOrImageIsReported) {
     Start("  - { LettraSprite: {} }\n  - { UImageSprite: {} }");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no lettra (normal or GUI) attached!"), HasSubstr("There is no UI image attached!")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no lettra (normal or GUI) attached!"),
+                                          HasSubstr("There is no UI image attached!")));
 }
 
 TEST_F(SpriteVariantsTest, TheTextAnimatorPushesAtTheStartAndThenOnlyChanges) {
@@ -150,7 +151,8 @@ TEST_F(SpriteVariantsTest, AParticleSpriteScalesWhatItIsConnectedTo) {
     ParticleSprite: { TransparencyConnection: EmissionRate, TransparencyFirst: 0.5 }
 )");
     ComponentAt<AnySprite>("Particles").SetLocalTransparency(0.5f);
-    EXPECT_THAT(ComponentAt<Engine::ParticleSystem>("Particles").StartColor.First().ToVec4(), IsNear(0.5f, 0, 0.5f, 0.4f));
+    EXPECT_THAT(ComponentAt<Engine::ParticleSystem>("Particles").StartColor.First().ToVec4(),
+                IsNear(0.5f, 0, 0.5f, 0.4f));
     EXPECT_EQ(ComponentAt<Engine::ParticleSystem>("Particles").EmissionRate.Max, 10);
     EXPECT_THAT(ComponentAt<Engine::ParticleSystem>("Rate").StartColor.First().ToVec4(), IsNear(1, 0, 0, 1));
     EXPECT_EQ(ComponentAt<Engine::ParticleSystem>("Rate").EmissionRate.Max, 5);

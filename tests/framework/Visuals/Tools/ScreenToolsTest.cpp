@@ -95,7 +95,8 @@ TEST_F(ScreenToolsTest, FPSDisplaySumsUpAPeriodAndListsTexturesOnF12) {
     FrameSeconds = 0.05f;
     Step();
 
-    EXPECT_THAT(ComponentAt<Engine::TextMesh>("Display").Text(), StartsWith("35.0 ms (35 fps (20/50)<br>mem/res/mx:7/12/9mb<br>gfx/mx:"));
+    EXPECT_THAT(ComponentAt<Engine::TextMesh>("Display").Text(),
+                StartsWith("35.0 ms (35 fps (20/50)<br>mem/res/mx:7/12/9mb<br>gfx/mx:"));
     EXPECT_THAT(Lines, IsSupersetOf({"TEXTURES in scene", "*** 1mb or over***", "Big, mem:2mb, hide:None"}));
 }
 
