@@ -80,6 +80,9 @@ bool ReadScreenshotOption(std::string_view option, ValueReader& value, Options& 
         tap.Place.x = value.After(':').Read(0.0f, 1.0f);
         tap.Place.y = value.After(',').Read(0.0f, 1.0f);
         if (value.Skip(':')) tap.HeldFrames = value.Read(1, MaxFrames);
+    } else if (option == "--film") {
+        options.FilmFirst = value.Read(1, MaxFrames);
+        options.FilmEvery = value.After(':').Read(1, MaxFrames);
     } else if (option == "--notch") {
         options.NotchTop = value.Read(0, Engine::MaxImageSide);
         if (value.Skip(',')) options.NotchBottom = value.Read(0, Engine::MaxImageSide);

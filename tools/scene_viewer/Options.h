@@ -21,6 +21,7 @@ With --screenshot:
   --frames N                frames of 1/60 s to run (60)
   --tap FRAME:X,Y[:HELD]    press in that frame, counted from 1, and release HELD frames later (1); X and Y are shares
                             of the screen from its bottom left (repeatable)
+  --film FIRST:EVERY        also write those frames, as OUT-000120.png and so on
   --notch TOP[,BOTTOM]      pixels that the safe area leaves out
   --data FOLDER             keep the preferences there, in place of starting without any)";
 
@@ -38,6 +39,8 @@ struct Options {
     std::filesystem::path Screenshot;
     int Frames = 60;
     std::vector<Tap> Taps;
+    int FilmFirst = 1;
+    int FilmEvery = 0;  ///< 0 is no film.
     int NotchTop = 0;
     int NotchBottom = 0;
     std::filesystem::path DataFolder;

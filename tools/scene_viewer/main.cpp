@@ -56,6 +56,14 @@ void QueueTaps(const Options& options, int frame, Engine::Device& device) {
     }
 }
 
+void Film(const Options& options, int frame, Engine::Graphics& graphics) {
+    if (options.FilmEvery == 0 || frame < options.FilmFirst || (frame - options.FilmFirst) % options.FilmEvery != 0)
+        return;
+
+    const std::string name = fmt::format("{}-{:06}.png", options.Screenshot.stem().string(), frame);
+    Engine::SavePng(graphics.ReadScreen(), options.Screenshot.parent_path() / name);
+}
+
 void TakeScreenshot(const Engine::Application& application, const Options& options) {
     Engine::WindowlessDevice device(options.DataFolder);
     SetScreen(options, device);
@@ -67,6 +75,7 @@ void TakeScreenshot(const Engine::Application& application, const Options& optio
     for (int frame = 1; frame <= options.Frames; ++frame) {
         QueueTaps(options, frame, device);
         scene.Step(FrameSeconds);
+        Film(options, frame, graphics);
     }
     Engine::SavePng(graphics.ReadScreen(), options.Screenshot);
 }
