@@ -21,6 +21,24 @@
 #include "crushing_game/Game/TavLevel.h"
 #include "crushing_game/Game/TavTargetItem.h"
 #include "crushing_game/Game/TavTargetTriggerItem.h"
+#include "crushing_game/UI/ConsentPage/TavConsentInfoLayer.h"
+#include "crushing_game/UI/ConsentPage/TavConsentLayer.h"
+#include "crushing_game/UI/ConsentPage/TavConsentPage.h"
+#include "crushing_game/UI/ConsentPage/TavConsentServicesLayer.h"
+#include "crushing_game/UI/LevelPage/TavInterFaderLayer.h"
+#include "crushing_game/UI/LevelPage/TavLevelFrameLayer.h"
+#include "crushing_game/UI/LevelPage/TavLevelGameLayer.h"
+#include "crushing_game/UI/LevelPage/TavLevelLayer.h"
+#include "crushing_game/UI/LevelPage/TavLevelMenuLayer.h"
+#include "crushing_game/UI/LevelPage/TavLevelPage.h"
+#include "crushing_game/UI/TopBandHelper.h"
+#include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorLayer.h"
+#include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorPage.h"
+#include "crushing_game/UI/LoadingPage/TavLoadingLayer.h"
+#include "crushing_game/UI/LoadingPage/TavLoadingPage.h"
+#include "crushing_game/UI/LocalAdvertCard.h"
+#include "crushing_game/UI/TavCommonLayer.h"
+#include "crushing_game/UI/TavFaderLayer.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "framework/Components.h"
 
@@ -34,6 +52,11 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<TavGlobals, TavGame, TavLevel, TavDefinition, TavCrusher, TavItemCrushed>();
     registry.Add<TavCrushItem, TavHolderItem, TavTargetItem, TavTargetTriggerItem>();
     registry.Add<Palette, ShardFloor, ShardMotion, SpikeBed, TargetBurst, TargetFace, ViewFrame>();
+
+    registry.Add<TavLoadingPage, TavLoadingLayer, TavLevelSelectorPage, TavLevelSelectorLayer>();
+    registry.Add<TavConsentPage, TavConsentLayer, TavConsentInfoLayer, TavConsentServicesLayer>();
+    registry.Add<TavLevelPage, TavLevelLayer, TavLevelGameLayer, TavLevelFrameLayer, TavLevelMenuLayer>();
+    registry.Add<TavFaderLayer, TavInterFaderLayer, Cm::TavCommonLayer, LocalAdvertCard, TopBandHelper>();
 }
 
 }  // namespace Tav

@@ -39,6 +39,10 @@ class TavTargetItem;
 /// TavGame.cpp has the levels and the frame; TavGameBalls, -Crushing, -Targets and -Camera.cpp have the rest.
 class TavGame : public Corvand::Common::LoadableComponent {
 public:
+    /// Taps count between these shares of the screen's height. Above are the buttons, below the system's gestures.
+    static constexpr float LowestTap = 0.04f;
+    static constexpr float HighestTap = 0.9f;
+
     Engine::Handle<Corvand::Visuals::LettraSprite> xText;
     Engine::Handle<Corvand::Common::SDKService> Service;
     Engine::Handle<Engine::Transform> ItemsT;  ///< Levels, broken copies and balls live under it.

@@ -17,10 +17,6 @@ using namespace Engine;
 namespace Toolkit = Corvand::Common::Toolkit;
 using BallActions = TavCrusher::Actions;
 
-// Taps count between these shares of the screen's height. Above are the buttons, below the system's gestures.
-constexpr float LowestTap = 0.04f;
-constexpr float HighestTap = 0.9f;
-
 constexpr float SpentBallSeconds = 3;
 
 bool IsStocked(const TavCrusher* ball) {

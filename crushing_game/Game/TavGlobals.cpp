@@ -1,5 +1,7 @@
 #include "crushing_game/Game/TavGlobals.h"
 
+#include "engine/Device/Device.h"
+
 namespace Tav {
 
 namespace {
@@ -40,6 +42,14 @@ void TavGlobals::LoadPrefs() {
 void TavGlobals::OnComponentIsLoaded() {
     Globals::OnComponentIsLoaded();
     mIsGameJustStarted = true;
+    // At the first start the screen stays as it is: a window on a desktop, whatever the preference's default.
+    ApplyFullscreen(LastUserPrefs()->GetBool("IsFullscreen", Engine::Device::Current().IsFullScreen()));
+}
+
+void TavGlobals::ApplyFullscreen(bool isFullscreen) {
+    Engine::Device& device = Engine::Device::Current();
+    if (isFullscreen != device.IsFullScreen()) device.SetFullScreen(isFullscreen);
+    LastUserPrefs()->SetIsFullscreen(device.IsFullScreen());
 }
 
 }  // namespace Tav

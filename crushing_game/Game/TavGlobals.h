@@ -15,6 +15,9 @@ public:
     bool IsGameJustStarted() const { return mIsGameJustStarted; }
     void SetIsGameJustStarted(bool isJustStarted) { mIsGameJustStarted = isJustStarted; }
 
+    /// Asks the screen for that mode, and makes the mode that it then has the last user's preference.
+    void ApplyFullscreen(bool isFullscreen);
+
     TavGlobalsPrefs* GlobalsPrefs() const;
     TavUserPrefs* UserPrefs() const;
     TavUserPrefs* LastUserPrefs() override;

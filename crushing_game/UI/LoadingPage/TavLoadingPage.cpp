@@ -40,7 +40,7 @@ void TavLoadingPage::ProcessActiveStatus(bool isFirst, float time) {
 }
 
 void TavLoadingPage::OnAction(Actions action, bool isFirst) {
-    // The next page can open only once this one has: until then the request would be dropped.
+    // A page that is still loading does not give way, so a request made before it is Active would open both.
     const bool canLeave = IsActive();
     switch (action) {
         case Actions::Inactive: return;

@@ -1,4 +1,4 @@
-#include "crushing_game/UI/LevelPage/TopBandHelper.h"
+#include "crushing_game/UI/TopBandHelper.h"
 
 #include "crushing_game/Game/TavGame.h"
 #include "engine/Widgets/RectTransform.h"
@@ -16,7 +16,7 @@ void TopBandHelper::Refresh() {
     const float top = safe.Y + safe.Height;
 
     auto& rect = GetObject().GetOrAddComponent<Engine::RectTransform>();
-    rect.SetAnchorMin({safe.X, std::min(TavGame::HighestTapShare, top - MinHeight / screenHeight)});
+    rect.SetAnchorMin({safe.X, std::min(TavGame::HighestTap, top - MinHeight / screenHeight)});
     rect.SetAnchorMax({safe.X + safe.Width, top});
 }
 
