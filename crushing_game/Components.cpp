@@ -31,7 +31,6 @@
 #include "crushing_game/UI/LevelPage/TavLevelLayer.h"
 #include "crushing_game/UI/LevelPage/TavLevelMenuLayer.h"
 #include "crushing_game/UI/LevelPage/TavLevelPage.h"
-#include "crushing_game/UI/TopBandHelper.h"
 #include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorLayer.h"
 #include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorPage.h"
 #include "crushing_game/UI/LoadingPage/TavLoadingLayer.h"
@@ -39,6 +38,7 @@
 #include "crushing_game/UI/LocalAdvertCard.h"
 #include "crushing_game/UI/TavCommonLayer.h"
 #include "crushing_game/UI/TavFaderLayer.h"
+#include "crushing_game/UI/TopBandHelper.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "framework/Components.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Scene/AssetStore.h"
 
 int main() {
-    return Engine::Play({.Name = "Tav",
+    return Engine::Play({.Name = "Topple",
                          .AssetFolders = Engine::StandardAssetFolders("crushing_game"),
                          .StartScene = "Main",
                          .RegisterComponents = Tav::RegisterComponents});

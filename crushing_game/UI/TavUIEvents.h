@@ -15,8 +15,8 @@ struct TavUIEvents {
     struct EventOKSelected : Event {};
     struct EventCancelSelected : Event {};
     struct EventPlaySelected : Event {
-int LevelIndex = 0;
-};
+        int LevelIndex = 0;
+    };
     struct EventMenuSelected : Event {};
     struct EventBackSelected : Event {};
     struct EventForwardSelected : Event {};
@@ -26,22 +26,22 @@ int LevelIndex = 0;
     struct EventNextSelected : Event {};
     struct EventCrushDestroyed : Event {};
     struct EventTargetIsRefreshing : Event {
-int AllTargetCount = 0;
-int ValidTargetCount = 0;
-int ReadyTargetCount = 0;
-};
+        int AllTargetCount = 0;
+        int ValidTargetCount = 0;
+        int ReadyTargetCount = 0;
+    };
     struct EventScoreIsRefreshing : Event {
-int Score = 0;
-};
+        int Score = 0;
+    };
     struct EventCrusherBallsIsRefreshing : Event {
-int Counter = 0;
-};
+        int Counter = 0;
+    };
     struct EventPrivacyPolicyRequested : Event {};
     struct EventConsentInfoRequested : Event {};
     struct EventServicesInfoRequested : Event {};
     struct EventLinkOpened : Event {
-std::string link;
-};
+        std::string link;
+    };
 
     EventOKSelected cEventOKSelected;
     EventCancelSelected cEventCancelSelected;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Tav {
 
 /// The place for settings that all of the game's pages share. There are none so far.

@@ -7,7 +7,7 @@
 namespace Engine {
 class Button;
 class Toggle;
-}
+}  // namespace Engine
 
 namespace Tav {
 

@@ -9,7 +9,7 @@
 namespace Engine {
 class Button;
 class RectTransform;
-}
+}  // namespace Engine
 
 namespace Corvand::Visuals {
 class LettraSprite;

@@ -160,15 +160,11 @@ void TavLevelPage::OnAction(Actions action, bool isFirst) {
         case Actions::ReplayFadingOut: return UncoverAfterReplay(isFirst);
         case Actions::ReplayEnd: return MoveTo(Actions::BeginLevel);
 
-        case Actions::MenuBegin:
-            OpenMenu();
-            return MoveTo(Actions::Menu);
+        case Actions::MenuBegin: OpenMenu(); return MoveTo(Actions::Menu);
         case Actions::Menu:
             if (Layers().MenuPanel.IsInactive()) MoveTo(Actions::MenuClosed);
             return;
-        case Actions::MenuClosed:
-            Layers().MenuPanel.ClosePanel(false);
-            return MoveTo(Actions::Play);
+        case Actions::MenuClosed: Layers().MenuPanel.ClosePanel(false); return MoveTo(Actions::Play);
 
         case Actions::FailedBegin: return BeginFailed();
         case Actions::Failed: return AwaitChoice(isFirst);
@@ -176,9 +172,7 @@ void TavLevelPage::OnAction(Actions action, bool isFirst) {
         case Actions::Ready:
             if (isFirst) Application().SetIsGameJustStarted(false);
             return AwaitChoice(isFirst);
-        case Actions::NextLevelBegin:
-            Game().SetIsControlEnabled(false);
-            return MoveTo(Actions::NextLevelLoadIt);
+        case Actions::NextLevelBegin: Game().SetIsControlEnabled(false); return MoveTo(Actions::NextLevelLoadIt);
         case Actions::NextLevelLoadIt: return GoToNextLevel(isFirst);
 
         case Actions::Inactive:
@@ -285,7 +279,8 @@ void TavLevelPage::RefreshFrame(int ballCount) {
 void TavLevelPage::BeginReplay() {
     Game().SetIsControlEnabled(false);
     const auto& advertiser = Application().Advertiser;
-    if (!AdvertPage.IsDefined() || !advertiser || !advertiser->IsReadyToAdvert()) return MoveTo(Actions::ReplayFadingIn);
+    if (!AdvertPage.IsDefined() || !advertiser || !advertiser->IsReadyToAdvert())
+        return MoveTo(Actions::ReplayFadingIn);
     AdvertPage.OpenPanel(false);
     MoveTo(Actions::Inactive);
 }

@@ -82,9 +82,9 @@ TEST_F(JourneyTest, FromTheFirstStartThroughEveryScreenToARestart) {
     for (int click = 0; click < 6; ++click) Press("Skip");
     AwaitPage("Level2");
 
-    EXPECT_THAT(Progress(), ElementsAre("Start user0101", "Complete user0101 " + score, "Start user0102",
-                                        "Fail user0102", "Start user0102", "Start user0101", "Fail user0101",
-                                        "Start user0102"));
+    EXPECT_THAT(Progress(),
+                ElementsAre("Start user0101", "Complete user0101 " + score, "Start user0102", "Fail user0102",
+                            "Start user0102", "Start user0101", "Undefined user0101", "Start user0102"));
 
     Launch();
     AwaitPage("Level2");

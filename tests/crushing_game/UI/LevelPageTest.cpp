@@ -2,6 +2,7 @@
 #include "crushing_game/UI/LevelPage/TavLevelGameLayer.h"
 #include "engine/Widgets/CanvasImage.h"
 #include "engine/Widgets/Toggle.h"
+#include "framework/Common/SDKService.h"
 #include "tests/Support/AllocationCounter.h"
 #include "tests/crushing_game/UI/GameFixture.h"
 

@@ -8,7 +8,7 @@ using Engine::Rect;
 struct Shape {
     const char* Name;
     Engine::Vec2i Size;
-    float Notch;    ///< Pixels, like the next.
+    float Notch;  ///< Pixels, like the next.
     float HomeBar;
     float PixelsPerPoint;
 };
