@@ -31,4 +31,9 @@ private:
     bool mIsGameJustStarted = false;
 };
 
+/// The last user's preferences, which are the ones that the pages read and write.
+inline TavUserPrefs& Prefs() {
+    return *TavGlobals::Singleton()->LastUserPrefs();
+}
+
 }  // namespace Tav

@@ -7,7 +7,7 @@
 namespace Tav {
 
 void OpenStoredLevel(Corvand::Panel::PanelLink& link) {
-    const std::string name = TavGlobals::Singleton()->LastUserPrefs()->NextLevelName();
+    const std::string name = Prefs().NextLevelName();
     if (dynamic_cast<TavLevelPage*>(link.PanelCanvas().FindPageByName(name))) link.LinkedName = name;
     link.OpenPanel(false);
 }

@@ -9,10 +9,6 @@ namespace Tav {
 
 namespace {
 
-TavUserPrefs& Prefs() {
-    return *TavGlobals::Singleton()->LastUserPrefs();
-}
-
 void StoreConsent(void (TavUserPrefs::*set)(bool), bool isGiven) {
     (Prefs().*set)(isGiven);
     TavGlobals::Singleton()->SavePrefs();

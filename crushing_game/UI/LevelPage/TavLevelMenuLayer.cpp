@@ -10,10 +10,6 @@ namespace Tav {
 
 namespace {
 
-TavUserPrefs& Prefs() {
-    return *TavGlobals::Singleton()->LastUserPrefs();
-}
-
 void ShowSwitch(const Corvand::Visuals::LettraSprite* label, bool isOn) {
     if (auto* toggle = Corvand::Common::Toolkit::GetAnyParent<Engine::Toggle>(label)) toggle->IsOn = isOn;
 }

@@ -22,10 +22,6 @@ TavGlobals& Application() {
     return *TavGlobals::Singleton();
 }
 
-TavUserPrefs& Prefs() {
-    return *Application().LastUserPrefs();
-}
-
 }  // namespace
 
 void TavLevelPage::Describe(Engine::Fields<TavLevelPage>& fields) {

@@ -29,7 +29,6 @@ protected:
     /// The active page, which must be a level's.
     TavLevelPage& Page();
     TavGame& Game() { return ComponentAt<TavGame>("World/Game"); }
-    TavUserPrefs& Prefs() { return *TavGlobals::Singleton()->LastUserPrefs(); }
     /// The analytics events that begin with "progression", without that word.
     std::vector<std::string> Progress();
 
