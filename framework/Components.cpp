@@ -42,6 +42,10 @@
 #include "framework/Visuals/Sprites/PlanSprite.h"
 #include "framework/Visuals/Sprites/PureSprite.h"
 #include "framework/Visuals/Sprites/UImageSprite.h"
+#include "framework/Visuals/Textures/AlphaJPGManager.h"
+#include "framework/Visuals/Textures/AlphaJPGSprite.h"
+#include "framework/Visuals/Textures/BlurSprite.h"
+#include "framework/Visuals/Textures/ScreenShotMaker.h"
 #include "framework/Visuals/Tools/FPSDisplay.h"
 #include "framework/Visuals/Tools/PureFPS.h"
 #include "framework/Visuals/Tools/RectSurface.h"
@@ -61,6 +65,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
                  Visuals::SpriteStock>();
     registry.Add<Visuals::AnySprite, Visuals::FaderSprite, Visuals::LettraSprite, Visuals::LettraSpriteAnimator,
                  Visuals::ParticleSprite, Visuals::PlanSprite, Visuals::PureSprite, Visuals::UImageSprite>();
+    registry.Add<Visuals::AlphaJPGManager, Visuals::AlphaJPGSprite, Visuals::BlurSprite, Visuals::ScreenShotMaker>();
     registry.Add<Common::FPSDisplay, Visuals::PureFPS, Common::RectSurface, Common::SafeRectHelper>();
     registry.Add<Visuals::BezierMeshSprite>();
     registry.Add<Visuals::ProceduralMesh, CSGObject, CSGOperator, Assets::CSGOperatorObject>();

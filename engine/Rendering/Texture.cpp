@@ -20,21 +20,27 @@ std::optional<Image> LoadImage(const AssetStore& assets, const std::string& file
     return image;
 }
 
+void RequirePossibleSize(int width, int height) {
+    if (Texture::IsPossibleSize(width, height)) return;
+    throw Error(fmt::format("A texture cannot be {}x{}; its sides run from 1 to {}", width, height, MaxImageSide));
+}
+
+Image BlankImage(int width, int height, bool hasAlpha) {
+    RequirePossibleSize(width, height);
+    const Color32 blank = ToColor32(hasAlpha ? Color::Clear() : Color::Black());
+    return {width, height, std::vector(static_cast<std::size_t>(width) * height, blank), hasAlpha};
+}
+
 }  // namespace
 
 Texture::Texture(WithoutPixels, int width, int height) : mImage{width, height} {
-    if (std::min(width, height) < 1 || std::max(width, height) > MaxImageSide) {
-        throw Error(fmt::format("A texture cannot be {}x{}; its sides run from 1 to {}", width, height, MaxImageSide));
-    }
+    RequirePossibleSize(width, height);
 }
 
-Texture::Texture(int width, int height, const TextureOptions& options) : Texture(WithoutPixels{}, width, height) {
-    mImage.HasAlpha = options.HasAlpha;
-    mImage.Pixels.assign(static_cast<std::size_t>(width) * height,
-                         ToColor32(options.HasAlpha ? Color::Clear() : Color::Black()));
-    mHasMipmaps = options.HasMipmaps;
-    mIsLinear = options.IsLinear;
-}
+Texture::Texture(int width, int height, const TextureOptions& options)
+    : mImage(BlankImage(width, height, options.HasAlpha)),
+      mHasMipmaps(options.HasMipmaps),
+      mIsLinear(options.IsLinear) {}
 
 Texture::Texture(const Image& image, bool hasMipmaps, bool isLinear)
     : Texture(image.Width, image.Height, {image.HasAlpha, hasMipmaps, isLinear}) {
@@ -86,6 +92,15 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Col
     }
     const bool wasUnchanged = mChangedRows.Begin == mChangedRows.End;
     mChangedRows = {wasUnchanged ? y : std::min(mChangedRows.Begin, y), std::max(mChangedRows.End, y + height)};
+    MarkChanged();
+}
+
+void Texture::Resize(int width, int height) {
+    if (IsRenderTarget()) throw Error(fmt::format("Texture '{}': a render texture cannot be resized", Name()));
+    mImage = BlankImage(width, height, HasAlpha());
+    mChangedRows = {};
+    // Storage on the graphics card has a fixed size, so the next drawing makes it anew.
+    Mirror().reset();
     MarkChanged();
 }
 

@@ -30,6 +30,10 @@ public:
     Texture(int width, int height, const TextureOptions& options = {});
     explicit Texture(const Image& image, bool hasMipmaps = false, bool isLinear = false);
 
+    static constexpr bool IsPossibleSize(int width, int height) {
+        return width >= 1 && height >= 1 && width <= MaxImageSide && height <= MaxImageSide;
+    }
+
     /// One white pixel.
     static std::shared_ptr<Texture> White();
 
@@ -57,6 +61,9 @@ public:
     /// `pixels` may be longer than needed. Both throw when it is shorter, or for a block outside the texture.
     void SetPixels(std::span<const Color32> pixels) { SetPixels(0, 0, Width(), Height(), pixels); }
     void SetPixels(int x, int y, int width, int height, std::span<const Color32> pixels);
+
+    /// Clears the pixels as well. Throws like the constructor, and for a RenderTexture.
+    void Resize(int width, int height);
 
     struct Rows {
         int Begin = 0;

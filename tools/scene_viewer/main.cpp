@@ -11,6 +11,7 @@
 #include "engine/Rendering/OffscreenContext.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Components.h"
+#include "samples/Behaviours/BitmapShows.h"
 #include "samples/Behaviours/Draggable.h"
 #include "samples/Behaviours/PoolShow.h"
 #include "tools/scene_viewer/Options.h"
@@ -25,6 +26,7 @@ constexpr int UsageExitCode = 2;
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     Corvand::RegisterComponents(registry);
     registry.Add<Samples::Draggable, Samples::PoolShow>();
+    registry.Add<Samples::BlurShow, Samples::ScaleShow, Samples::DrawShow>();
     Tav::RegisterComponents(registry);
 }
 
