@@ -3,7 +3,8 @@
 #include "engine/Scene/AssetStore.h"
 
 int main() {
-    return Engine::Play({.Name = "Topple",
+    return Engine::Play({.Name = "Tav",
+                         .Title = "Topple",
                          .AssetFolders = Engine::StandardAssetFolders("crushing_game"),
                          .StartScene = "Main",
                          .RegisterComponents = Tav::RegisterComponents});

@@ -23,7 +23,7 @@ namespace {
 class Player {
 public:
     explicit Player(const Application& application)
-        : mWindow(application.Name, application.WindowSize),
+        : mWindow(application.Title.empty() ? application.Name : application.Title, application.WindowSize),
           mDevice(mWindow, DesktopDevice::DataFolderOf(application.Name)),
           mScene(application.AssetFolders) {
         StartApplication(application, mScene, mGraphics);

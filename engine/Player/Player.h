@@ -16,7 +16,8 @@ class Scene;
 
 /// What the player needs to know of a program.
 struct Application {
-    std::string Name;                                 ///< Of its data folder, and the window's title.
+    std::string Name;                                 ///< Of its data folder.
+    std::string Title;                                ///< Of its window; the name when empty.
     std::vector<std::filesystem::path> AssetFolders;  ///< Usually StandardAssetFolders(...).
     std::string StartScene;                           ///< A scene file's name, without ".yaml".
     /// Adds the components that its scene files name, beyond the engine's.

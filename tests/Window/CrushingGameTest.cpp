@@ -52,7 +52,7 @@ TEST(CrushingGameTest, AFirstStartIsPlayedIntoTheSecondLevelByRealClicks) {
 
     game.Close();
     EXPECT_EQ(game.WaitForExit(), 0);
-    EXPECT_EQ(Engine::PreferenceStore(home / "Corvand/Topple/preferences.db").GetString("-$Default$NextLevelName"),
+    EXPECT_EQ(Engine::PreferenceStore(home / "Corvand/Tav/preferences.db").GetString("-$Default$NextLevelName"),
               "Level2");
 }
 
