@@ -1,4 +1,6 @@
 // Proves every shipped level, with real physics and taps on the screen.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "crushing_game/Game/TavTargetItem.h"
@@ -114,6 +116,31 @@ TEST_P(Level, RandomPlayMeetsNoDeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
+
+class FirstLevel : public SceneTest {
+protected:
+    FirstLevel() : SceneTest("crushing_game") {}
+
+    LevelRun mRun{*this};
+};
+
+TEST_F(FirstLevel, IsWonInEveryOrderOfItsBlocksUnhurriedOrInHaste) {
+    Step();
+    mRun.Start(1);
+    std::vector<std::string> order;
+    for (const Tav::TavCrushItem* block : mRun.Blocks()) order.push_back(block->GetObject().Name());
+    std::ranges::sort(order);
+
+    do {
+        for (const float pause : {0.3f, 2.0f}) {
+            Play play;
+            for (const std::string& block : order) play.Taps.push_back({block, pause * (play.Taps.size() + 1)});
+            mRun.Start(1);
+            EXPECT_EQ(EnumName(play.PlayOut(mRun)), "Perfect")
+                << testing::PrintToString(order) << ", " << pause << " s apart";
+        }
+    } while (std::ranges::next_permutation(order).found);
+}
 
 }  // namespace
 }  // namespace Testing
