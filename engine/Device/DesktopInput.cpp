@@ -72,7 +72,6 @@ void QueueWindowEvent(const SDL_Event& event, const Vec2& windowSize, const Vec2
         case SDL_MOUSEMOTION: return input.MovePointer(toPixels(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN: return input.Press(toPixels(button.x, button.y), ToButton(button.button));
         case SDL_MOUSEBUTTONUP: return input.Release(toPixels(button.x, button.y), ToButton(button.button));
-        case SDL_MOUSEWHEEL: return input.TurnWheel(event.wheel.preciseY);
         case SDL_KEYDOWN: return input.PressKey(ToKey(event.key.keysym.sym));
         case SDL_KEYUP: return input.ReleaseKey(ToKey(event.key.keysym.sym));
         case SDL_FINGERDOWN:

@@ -48,10 +48,6 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     mChangedKeys.emplace(key);
 }
 
-void PreferenceStore::Remove(std::string_view key) {
-    if (mValues.erase(std::string(key)) > 0) mChangedKeys.emplace(key);
-}
-
 bool PreferenceStore::Save() {
     if (mChangedKeys.empty()) return true;
     if (mDamage && !MoveDamagedFileAside(*mDamage)) return false;
@@ -86,16 +82,10 @@ void PreferenceStore::WriteChanges() const {
     Database database(mFile, SavePatience);
     database.Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
     auto write = database.Prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
-    auto remove = database.Prepare("DELETE FROM entries WHERE key = ?");
     for (const std::string& key : mChangedKeys) {
-        if (const auto entry = mValues.find(key); entry != mValues.end()) {
-            write.Bind(1, key);
-            write.Bind(2, entry->second);
-            write.NextRow();
-        } else {
-            remove.Bind(1, key);
-            remove.NextRow();
-        }
+        write.Bind(1, key);
+        write.Bind(2, mValues.at(key));
+        write.NextRow();
     }
     database.Execute("COMMIT");
 }

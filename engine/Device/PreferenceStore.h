@@ -31,7 +31,6 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-    void Remove(std::string_view key);
 
     /// Writes what has changed, in one transaction, so that a second running copy keeps the entries that only it has
     /// set. After a failure (false) the next call tries again.

@@ -64,10 +64,6 @@ void Input::Tap(const Vec2& position, int button) {
     Release(position, button);
 }
 
-void Input::TurnWheel(float notches) {
-    mQueue.push_back(WheelEvent{notches});
-}
-
 void Input::PressKey(Key key) {
     mQueue.push_back(KeyEvent{key, true});
 }
@@ -105,7 +101,6 @@ void Input::ForgetLastFrame(float seconds) {
     ForgetChanges(mKeys);
     if (!mButtons[0].IsHeld && !mAdvertisementButtons[0].IsHeld) mTaker = PressTaker::Nobody;
     mIsPointerPinned = false;
-    mWheel = 0;
     mFrameSeconds = seconds;
     mSecondsSinceTap += seconds;
 
@@ -141,11 +136,6 @@ bool Input::Publish(const ButtonEvent& event) {
 bool Input::Publish(const KeyEvent& event) {
     const auto index = static_cast<std::size_t>(event.Code);
     return event.Code == Key::None || index >= mKeys.size() || TrySet(mKeys[index], event.IsDown);
-}
-
-bool Input::Publish(const WheelEvent& event) {
-    if (!mIsCovered) mWheel += event.Notches;
-    return true;
 }
 
 bool Input::Publish(const TouchEvent& event) {

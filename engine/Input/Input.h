@@ -45,8 +45,6 @@ public:
     ButtonState Button(int button = 0) const;
     ButtonState Button(Key key) const;
     Vec2 PointerPosition() const { return mPointer; }
-    /// Notches turned in this frame; positive is away from the user.
-    float Wheel() const { return mWheel; }
     /// Oldest first. A lifted finger is listed one last time, as Ended or Canceled.
     std::span<const Touch> Touches() const { return mTouches; }
 
@@ -69,7 +67,6 @@ public:
     /// Where the pointer then is.
     void Release(int button = 0);
     void Tap(const Vec2& position, int button = 0);
-    void TurnWheel(float notches);
     void PressKey(Key key);
     void ReleaseKey(Key key);
     void BeginTouch(int fingerId, const Vec2& position);
@@ -93,22 +90,18 @@ private:
         Key Code;
         bool IsDown;
     };
-    struct WheelEvent {
-        float Notches;
-    };
     struct TouchEvent {
         int FingerId;
         TouchPhase Phase;
         std::optional<Vec2> Position;
     };
-    using Event = std::variant<MoveEvent, ButtonEvent, KeyEvent, WheelEvent, TouchEvent>;
+    using Event = std::variant<MoveEvent, ButtonEvent, KeyEvent, TouchEvent>;
 
     void ForgetLastFrame(float seconds);
     // Each answers false, having changed nothing, when its event has to wait for the next frame.
     bool Publish(const MoveEvent& event);
     bool Publish(const ButtonEvent& event);
     bool Publish(const KeyEvent& event);
-    bool Publish(const WheelEvent& event);
     bool Publish(const TouchEvent& event);
     bool PublishAsPointer(const TouchEvent& event);
     int CountTap(const Vec2& position);
@@ -119,7 +112,6 @@ private:
     std::array<ButtonState, NamesOf(Key{}).size()> mKeys;
     Vec2 mPointer;
     bool mIsPointerPinned = false;  ///< A button changed in this frame, at mPointer.
-    float mWheel = 0;
     PressTaker mTaker = PressTaker::Nobody;
     bool mIsCovered = false;
 

@@ -21,6 +21,7 @@ void Component::CallAfter(float seconds, std::function<void()> action) {
 }
 
 void Component::StartRoutine(Routine routine) {
+    if (this == mTransform) throw Error(fmt::format("{}: a transform runs no routines", mObject->Path()));
     if (!mObject->IsActive() || mIsDestroyed) {
         Log::Warning(fmt::format("{}: a routine cannot start on an inactive object", mObject->Path()));
         return;
@@ -34,6 +35,8 @@ void Component::StopRoutines() {
 }
 
 void Component::CatchUp() {
+    // Activation and destruction pass transforms over, so one that started running would never be stopped.
+    if (this == mTransform) return;
     const auto isAlive = [this] { return mObject->IsActive() && !mIsDestroyed; };
 
     if (!mIsCreated && isAlive()) {

@@ -49,6 +49,7 @@ Scene::Scene(std::vector<std::filesystem::path> assetFolders)
 }
 
 Scene::~Scene() {
+    mIsBusy = true;
     // The running objects go first, since their last calls may still read templates.
     while (!mRoots.empty()) {
         for (Transform& root : mRoots) Destroy(root);
@@ -69,11 +70,12 @@ Scene& Scene::Current() {
 }
 
 void Scene::Load(const std::string& name) {
-    if (mIsStepping) {
+    if (mIsBusy) {
         mRequestedScene = name;
         return;
     }
 
+    const ScopedValue busy(mIsBusy, true);
     SceneObject& holder = Build(name);
     for (Transform& root : mRoots) {
         if (!root.GetObject().mIsKeptAcrossScenes) Destroy(root);
@@ -84,6 +86,7 @@ void Scene::Load(const std::string& name) {
 }
 
 void Scene::LoadAdditive(const std::string& name) {
+    const ScopedValue busy(mIsBusy, true);
     AdmitChildrenOf(Build(name));
 }
 
@@ -154,9 +157,9 @@ void Scene::CallSystems(void (SceneSystem::*moment)(Parameters...), Parameters..
 }
 
 void Scene::Step(float seconds) {
-    if (mIsStepping) throw Error("Scene::Step was called from inside a frame");
+    if (mIsBusy) throw Error("Scene::Step was called from inside a frame or a load");
     {
-        const ScopedValue stepping(mIsStepping, true);
+        const ScopedValue busy(mIsBusy, true);
         const float frameSeconds = Clamp(seconds, 0.0f, MaxFrameSeconds);
         mTime = {frameSeconds, mTime.Elapsed + frameSeconds, mTime.FrameCount + 1};
 

@@ -86,7 +86,8 @@ public:
     }
 
     /// Replaces the objects, but for the kept ones, by those of the scene file `name` (without ".yaml"). A mistake in
-    /// the file is an Error and leaves the old objects. During a frame the change waits for the frame's end.
+    /// the file is an Error and leaves the old objects. Asked for during a frame or a load, the change waits for
+    /// the end of this frame or the next.
     void Load(const std::string& name);
     /// Adds the objects of a scene file to those that are there.
     void LoadAdditive(const std::string& name);
@@ -159,7 +160,7 @@ private:
     double mUnsteppedSeconds = 0;
     std::int64_t mLastInstanceId = 0;
     int mEditDepth = 0;
-    bool mIsStepping = false;
+    bool mIsBusy = false;  ///< A frame or a load is under way, whose calls hold plain pointers to the objects.
 };
 
 }  // namespace Engine

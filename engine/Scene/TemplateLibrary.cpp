@@ -19,12 +19,13 @@ SceneObject* TemplateLibrary::Find(const std::string& name) {
 }
 
 SceneObject& TemplateLibrary::Get(const std::string& name) {
-    if (const auto built = mBuilt.find(name); built != mBuilt.end() && built->second) return *built->second;
+    const auto built = mBuilt.find(name);
+    if (built != mBuilt.end() && built->second && !built->second->IsDoomed()) return *built->second;
 
     if (mNesting >= MaxNesting) throw Error(fmt::format("templates refer to others more than {} deep", MaxNesting));
     const ScopedValue nesting(mNesting, mNesting + 1);
 
-    // Filed before its fields are read, so that templates can refer to each other. A failed build empties the handle.
+    // Filed before its fields are read, so that templates can refer to each other. A failed build dooms it.
     TreeBuilder builder(mScene);
     SceneObject& root = builder.CreateTemplate(name);
     mBuilt[name] = &root;

@@ -13,9 +13,14 @@ namespace {
 // Templates inside templates multiply, so small files could otherwise ask for any amount of work.
 constexpr int MaxDepth = 128;
 constexpr int MaxDescriptions = 100'000;
+constexpr std::size_t MaxComponentEntries = 200'000;
 
 std::string LastSegment(const std::string& name) {
     return name.substr(name.rfind('/') + 1);
+}
+
+int DepthOf(const SceneObject& object) {
+    return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
 }
 
 }  // namespace
@@ -52,7 +57,10 @@ void TreeBuilder::Finish() {
 
 void TreeBuilder::Apply(SceneObject& object, const DataNode& description, SceneObject& fileRoot) {
     const ScopedValue depth(mDepth, mDepth + 1);
-    if (mDepth > MaxDepth) description.Fail(fmt::format("objects and templates nest deeper than {}", MaxDepth));
+    // An override reaches any depth of the tree in one step of this recursion.
+    if (mDepth > MaxDepth || DepthOf(object) > MaxDepth) {
+        description.Fail(fmt::format("objects and templates nest deeper than {}", MaxDepth));
+    }
     if (++mDescriptionCount > MaxDescriptions) {
         description.Fail(fmt::format("the templates multiply into more than {} objects", MaxDescriptions));
     }
@@ -78,6 +86,9 @@ void TreeBuilder::ApplyTemplate(SceneObject& object, const std::string& name) {
 void TreeBuilder::ApplyEntry(SceneObject& object, const DataNode& entry, SceneObject& fileRoot) {
     const std::string& key = entry.Key();
     if (std::isupper(static_cast<unsigned char>(key[0]))) {
+        if (mPending.size() == MaxComponentEntries) {
+            entry.Fail(fmt::format("the templates multiply into more than {} components", MaxComponentEntries));
+        }
         mPending.push_back({&ComponentFor(object, entry), &entry, &fileRoot});
     } else if (key == "name") {
         object.SetName(entry.AsText());
@@ -119,8 +130,9 @@ void TreeBuilder::ApplyOverrides(SceneObject& object, const DataNode& overrides,
 }
 
 void TreeBuilder::AddChildren(SceneObject& parent, const DataNode& children, SceneObject& fileRoot) {
-    for (const DataNode& child : children.AsList())
+    for (const DataNode& child : children.AsList()) {
         Apply(mScene.CreateObject("", &parent.GetTransform()), child, fileRoot);
+    }
 }
 
 Component& TreeBuilder::ComponentFor(SceneObject& object, const DataNode& entry) {

@@ -249,6 +249,10 @@ void Panel::ContinueStatus(Statuses status, bool isFirst, float time) {
 
 // The tree.
 
+bool Panel::Contains(const Panel& panel) const {
+    return &panel == this || (panel.ParentPanel() && Contains(*panel.ParentPanel()));
+}
+
 PagePanel* Panel::Page() {
     return mParentPanel ? mParentPanel->Page() : nullptr;
 }
@@ -256,6 +260,7 @@ PagePanel* Panel::Page() {
 bool Panel::AddSubPanel(Panel* panel) {
     if (!panel || IsRemoving()) return false;
     if (panel->ParentPanel() == this || IsPanelByName(panel->SafeName())) return true;
+    if (panel->Contains(*this)) return false;
 
     if (Panel* formerParent = panel->ParentPanel()) formerParent->RemoveSubPanel(panel);
     auto panels = *mSubPanels;

@@ -136,6 +136,8 @@ public:
     // The tree.
 
     Panel* ParentPanel() const { return mParentPanel.Get(); }
+    /// `panel` is this one or a sub-panel of it at any depth.
+    bool Contains(const Panel& panel) const;
     virtual PagePanel* Page();
     template <class T>
     T* GetPage() {
@@ -143,7 +145,8 @@ public:
     }
     /// In the order of adding.
     PanelList SubPanels() const { return mSubPanels; }
-    /// False for null, and while this panel is being removed. A name that is taken changes nothing.
+    /// False for null, for a panel that contains this one, and while this one is being removed. A name that is taken
+    /// changes nothing.
     bool AddSubPanel(Panel* panel);
     bool RemoveSubPanel(Panel* panel);
     /// Also makes them inactive.

@@ -15,6 +15,20 @@ using Engine::Error;
 using Engine::Handle;
 namespace Toolkit = Common::Toolkit;
 
+namespace {
+
+/// A layer that loads a copy of itself would otherwise go on until the memory or the stack runs out.
+void RequireRoomBelow(const Panel& owner) {
+    constexpr int MaxNesting = 12;
+    int nesting = 0;
+    for (const Panel* panel = &owner; panel; panel = panel->ParentPanel()) ++nesting;
+    if (nesting < MaxNesting) return;
+    throw Error("PanelCanvas::ConstructPanel: Panels are nested more than " + std::to_string(MaxNesting) +
+                " deep:" + owner.ToString());
+}
+
+}  // namespace
+
 void PanelCanvas::Describe(Engine::Fields<PanelCanvas>& fields) {
     fields.Inherit<LoadableComponent>();
     fields.Add("CanvasScaleToFit", &PanelCanvas::CanvasScaleToFit);
@@ -152,11 +166,14 @@ bool PanelCanvas::ConstructPanel(PanelLink* link) {
     if (link->IsLinkedPanel() || IsPageByName(link->LinkedName)) return true;
     Panel* source = link->LinkedName.empty() ? nullptr : GetSourcePanelByName(link->LinkedName);
     if (!source) return false;
+    const bool isCopied = link->IsInstanced || Toolkit::IsTemplateAsset(source);
+    if (!isCopied && source->Contains(*link->Owner())) return false;
+    RequireRoomBelow(*link->Owner());
 
     Engine::Transform* oldParent = source->GetTransform().Parent();
     Engine::SceneObject* newParent = ParentFor(*link);
     Panel* panel = source;
-    if (link->IsInstanced || Toolkit::IsTemplateAsset(source)) {
+    if (isCopied) {
         panel = &CopyFor(*link, *source, newParent);
     } else {
         Toolkit::SetParent(source, newParent);

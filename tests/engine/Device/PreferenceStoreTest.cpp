@@ -38,9 +38,6 @@ TEST_F(PreferenceStoreTest, KeepsValuesWithTheirTypes) {
     store.SetString("digits", "12");
     store.SetString("empty", "");
     store.SetString(awkward, awkward);
-    store.SetInt("removed", 1);
-    ASSERT_TRUE(store.Save());
-    store.Remove("removed");
     ASSERT_TRUE(store.Save());
 
     PreferenceStore again(file);
@@ -50,7 +47,6 @@ TEST_F(PreferenceStoreTest, KeepsValuesWithTheirTypes) {
     EXPECT_EQ(again.FindString("digits"), "12");
     EXPECT_EQ(again.FindString("empty"), "");
     EXPECT_EQ(again.FindString(awkward), awkward);
-    EXPECT_FALSE(again.Has("removed"));
     EXPECT_THAT(log.Lines, testing::IsEmpty());
 }
 

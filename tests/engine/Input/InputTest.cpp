@@ -21,17 +21,14 @@ protected:
     Input input;
 };
 
-TEST_F(InputTest, ButtonsKeysAndTheWheelAreReportedPerFrame) {
+TEST_F(InputTest, ButtonsAndKeysAreReportedPerFrame) {
     input.Press({5, 6}, 1);
     input.PressKey(Key::F12);
-    input.TurnWheel(1);
-    input.TurnWheel(2);
     EXPECT_EQ(input.Button(1), Idle) << "nothing shows before the frame begins";
 
     EXPECT_EQ(Frame(), Idle);
     EXPECT_EQ(input.Button(1), Down);
     EXPECT_EQ(input.Button(Key::F12), Down);
-    EXPECT_EQ(input.Wheel(), 3);
 
     input.PressKey(Key::F12);
     input.Release(1);
@@ -40,7 +37,6 @@ TEST_F(InputTest, ButtonsKeysAndTheWheelAreReportedPerFrame) {
     EXPECT_EQ(input.Button(1), Up);
     EXPECT_EQ(input.Button(Key::F12), Held);
     EXPECT_EQ(input.Button(7), Idle);
-    EXPECT_EQ(input.Wheel(), 0);
     EXPECT_EQ(input.PointerPosition(), Vec2(5, 6));
 }
 

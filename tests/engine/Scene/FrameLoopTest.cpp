@@ -153,5 +153,32 @@ TEST_F(FrameLoop, ASceneChangeWaitsForTheFrameAndSparesKeptObjects) {
     EXPECT_EQ(Scene().ObjectCount(), 2u);
 }
 
+class Forwarder : public Component {
+protected:
+    void OnCreate() override { GetScene().Load("Next"); }
+};
+
+TEST_F(FrameLoop, ASceneChangeAskedForWhileLoadingWaitsForTheFirstFrame) {
+    Scene().Components().Add<Forwarder, Probe>();
+    Scene().Assets().AddFile("First.yaml", "children: [{ Forwarder: }, { name: later, Probe: }]");
+    Scene().Assets().AddFile("Next.yaml", "children: [{ name: fresh }]");
+    Scene().Load("First");
+    EXPECT_THAT(Probe::TakeTrace(), ElementsAre("later.Bake", "later.Create", "later.Enable"));
+    Step();
+    EXPECT_EQ(Scene().Name(), "Next");
+    EXPECT_EQ(Scene().ObjectCount(), 1u);
+}
+
+TEST_F(FrameLoop, ATransformNeverRunsSoItLeavesNothingBehind) {
+    std::string marks;
+    Transform& transform = Scene().CreateObject("plain").GetTransform();
+    transform.SetEnabled(true);
+    EXPECT_FALSE(transform.IsRunning());
+    EXPECT_THROW(transform.StartRoutine(Count(marks)), Error);
+    Scene().Destroy(transform);
+    Step(2);
+    EXPECT_EQ(marks, "");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -180,5 +180,34 @@ TEST_F(SceneFiles, SmallFilesCannotAskForUnboundedWork) {
     EXPECT_THAT(ErrorOf("children: [{ from: T39 }]"), HasSubstr("multiply"));
 }
 
+TEST_F(SceneFiles, OverridesCannotStackTemplatesIntoAnyDepth) {
+    // Each template hangs the one before it below that one's deepest object.
+    std::string templates = "T0: { name: x, children: [{ name: x }] }\n";
+    std::string deepest = "x";
+    for (int i = 1; i <= 10; ++i, deepest += '/' + deepest) {
+        templates += fmt::format("T{0}: {{ name: x, from: T{1}, overrides: {{ ? {2} : {{ from: T{1} }} }} }}\n", i,
+                                 i - 1, deepest);
+    }
+    AddFile("Templates.yaml", templates);
+    EXPECT_THAT(ErrorOf("children: [{ from: T10 }]"), HasSubstr("nest deeper"));
+}
+
+TEST_F(SceneFiles, TemplatesCannotMultiplyIntoAnyNumberOfComponents) {
+    std::string templates = "T0:\n";
+    for (int i = 0; i < 300; ++i) templates += fmt::format("  Probe#{}:\n", i);
+    for (int i = 1; i <= 10; ++i) {
+        templates += fmt::format("T{0}: {{ children: [{{ from: T{1} }}, {{ from: T{1} }}] }}\n", i, i - 1);
+    }
+    AddFile("Templates.yaml", templates);
+    EXPECT_THAT(ErrorOf("children: [{ from: T10, active: false }]"), HasSubstr("multiply"));
+}
+
+TEST_F(SceneFiles, ABrokenTemplateIsNeverHandedOutHalfBuilt) {
+    AddFile("Broken.yaml", "Lamp: { Watts: many }");
+    const Scene::EditMode whileBakingAnother(Scene());
+    EXPECT_THROW(Scene().Templates().Get("Broken"), Error);
+    EXPECT_THROW(Scene().Templates().Get("Broken"), Error);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -74,5 +74,29 @@ TEST_F(PanelLinkTest, ParametersAreReadAsTypedValues) {
     EXPECT_EQ(who.Get(), &page.GetObject());
 }
 
+TEST_F(PanelLinkTest, APanelCannotBecomeItsOwnDescendant) {
+    Load("{ name: Menu, PagePanel: { DefinedLinks: [Outer] } }",
+         "{ name: Outer, LayerPanel: { DefinedLinks: [{ LinkedName: Inner, Placement: Page }] } },"
+         "{ name: Inner, LayerPanel: { DefinedLinks: [{ LinkedName: Outer, Placement: Page }] } }",
+         "FirstPage: Menu");
+    Page("Menu").DefinedLinks[0].OpenPanel(false);
+    Panel& outer = Canvas().GetPanelByName("Outer");
+    Panel& inner = Canvas().GetPanelByName("Inner");
+    outer.DefinedLinks[0].OpenPanel(false);
+
+    ASSERT_FALSE(inner.AddSubPanel(&inner));
+    inner.DefinedLinks[0].OpenPanel(false);
+    Step();
+    EXPECT_EQ(outer.ParentPanel(), &Page("Menu"));
+    EXPECT_TRUE(inner.IsActive());
+}
+
+TEST_F(PanelLinkTest, ALayerThatLoadsACopyOfItselfIsAnError) {
+    Load("{ name: Menu, PagePanel: { DefinedLinks: [{ LinkedName: Echo, IsInstanced: true }] } }",
+         "{ name: Echo, LayerPanel: { DefinedLinks: [{ LinkedName: Echo, IsInstanced: true, IsLoadedByOwner: true }] } "
+         "}");
+    EXPECT_THAT([&] { Page("Menu").DefinedLinks[0].LoadPanel(); }, ThrowsText("nested more than"));
+}
+
 }  // namespace
 }  // namespace Corvand::Panel
