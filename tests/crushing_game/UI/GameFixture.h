@@ -1,61 +1,13 @@
 #pragma once
 
-#include "crushing_game/Game/TavCrushItem.h"
-#include "crushing_game/Game/TavGame.h"
-#include "crushing_game/Game/TavGlobals.h"
-#include "crushing_game/UI/LevelPage/TavLevelPage.h"
-#include "engine/Widgets/Control.h"
-#include "framework/Panel/PanelCanvas.h"
-#include "tests/Support/SceneTest.h"
-#include "tests/Support/TemporaryFolder.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/Support/LogCapture.h"
+#include "tests/crushing_game/GameRun.h"
 
 namespace Tav {
 
-/// The shipped game, whole, played by taps on the screen. What cannot be done throws.
-class GameFixture : public Testing::SceneTest {
-protected:
-    using Actions = TavLevelPage::Actions;
-
-    GameFixture() : SceneTest("crushing_game") {}
-
-    /// Quits, and starts the game again with what it has saved.
-    void Launch();
-    /// Launches as a player who has confirmed the age and stopped at that page.
-    void LaunchAt(const std::string& storedLevelName);
-    /// Launches into Level1, and waits for its hint.
-    void LaunchIntoPlay();
-
-    Corvand::Panel::PanelCanvas& Canvas() { return ComponentAt<Corvand::Panel::PanelCanvas>("Interface"); }
-    /// The active page, which must be a level's.
-    TavLevelPage& Page();
-    TavGame& Game() { return ComponentAt<TavGame>("World/Game"); }
-    /// The analytics events that begin with "progression", without that word.
-    std::vector<std::string> Progress();
-
-    /// These also wait for the page's animations to settle.
-    void AwaitPage(std::string_view name);
-    void AwaitAction(Actions action);
-
-    /// The last active object of the interface with that name, which is the one on top; or null.
-    Engine::SceneObject* Shown(std::string_view name);
-    std::string TextOf(std::string_view name);
-    static Engine::Rect PixelsOf(const Engine::SceneObject& widget);
-    static Engine::Vec2 PixelOf(const Engine::Component& inWorld);
-
-    /// Taps the widget of that name, and lets half a second pass.
-    void Press(std::string_view name);
-    /// Taps the block that the hint points at, and waits until it is gone.
-    void CrushBlock();
-    /// Level1 is won by crushing all of its blocks.
-    void CrushAllBlocks();
-    /// Removes every target between two frames, as a danger item does.
-    void RemoveTargets();
-
-private:
-    void Require(bool condition, std::string_view what);
-    void LoadMain();
-
-    Testing::TemporaryFolder mDataFolder;
-};
+class GameFixture : public testing::Test, public Testing::LogCapture, public GameRun {};
 
 }  // namespace Tav
