@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/Core/Log.h"
 #include "engine/Physics/Physics2D.h"
