@@ -16,6 +16,7 @@ using namespace Engine;
 
 /// Every cascade can double the pieces, so settings beyond this could only exhaust the memory.
 constexpr int MaxRunningCascades = 16;
+constexpr int MaxCuts = 8;
 constexpr int MaxCascadesPerAxis = 1 << 20;
 
 Vec3 DrawPoint(const Vec3& low, const Vec3& high) {
@@ -35,10 +36,11 @@ Vec3 LogPointerInWorld(const char* label, const Camera& camera) {
 }  // namespace
 
 void MeshDestroyer::DestroyMesh(Transform* partsT, Objects* partObjects) {
-    std::optional<PartMesh> whole = WholePart();
+    const std::optional<PartMesh> whole = WholePart();
     if (!whole) return;
 
-    std::vector<PartMesh> parts = RunCascades(std::move(*whole));
+    std::vector<PartMesh> parts = RunCascades(*whole);
+    for (int cut = 1; cut < MaxCuts && std::ssize(parts) < DestroyPiecesMinimum; ++cut) parts = RunCascades(*whole);
     MakePartObjects(parts, partsT, partObjects);
     IsDestroySource ? GetScene().Destroy(GetObject()) : GetObject().SetActive(false);
 }
@@ -90,7 +92,7 @@ std::optional<PartMesh> MeshDestroyer::WholePart() {
     return whole;
 }
 
-std::vector<PartMesh> MeshDestroyer::RunCascades(PartMesh whole) {
+std::vector<PartMesh> MeshDestroyer::RunCascades(const PartMesh& whole) {
     Vec3 lengths = meshBounds.Size();
     const bool isBySize = DestroyCascadesBySize > 0;
     if (isBySize) {
@@ -100,8 +102,7 @@ std::vector<PartMesh> MeshDestroyer::RunCascades(PartMesh whole) {
     }
 
     PartCutter cutter(Device::Current().Random(), InnerMaterial != nullptr);
-    std::vector<PartMesh> parts;
-    parts.push_back(std::move(whole));
+    std::vector<PartMesh> parts{whole};
     for (int i = 0, running = 0; i < DestroyCascades && running < MaxRunningCascades; ++i) {
         const int cascade = TruncateToInt(static_cast<double>(DestroyCascadeOffset) + i);
         const int axis = (cascade % 3 + 3) % 3;
@@ -150,6 +151,7 @@ void MeshDestroyer::Describe(Fields<MeshDestroyer>& fields) {
     fields.Add("DestroyCascadeOffset", &MeshDestroyer::DestroyCascadeOffset);
     fields.Add("DestroyCascades", &MeshDestroyer::DestroyCascades);
     fields.Add("DestroyCascadesBySize", &MeshDestroyer::DestroyCascadesBySize);
+    fields.Add("DestroyPiecesMinimum", &MeshDestroyer::DestroyPiecesMinimum);
     fields.Add("DestroyExplodingForce", &MeshDestroyer::DestroyExplodingForce);
     fields.Add("DestroyHalfRatio", &MeshDestroyer::DestroyHalfRatio);
     fields.Add("DestroyForceOffset", &MeshDestroyer::DestroyForceOffset);

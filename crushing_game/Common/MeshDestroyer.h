@@ -23,6 +23,8 @@ public:
     int DestroyCascades = 1;
     /// Above 0 it sets the two fields before it: each axis is halved until it is shorter than this.
     float DestroyCascadesBySize = 0;
+    /// A nudged plane can miss its piece, so the count is a matter of luck. Fewer than this are cut again, a few times.
+    int DestroyPiecesMinimum = 0;
     float DestroyExplodingForce = 0;
     /// Above 0, planes lie across the cascade's axis, at 1 exactly through the middle. At 0 they lie anyhow.
     float DestroyHalfRatio = 0;
@@ -54,7 +56,7 @@ protected:
 
 private:
     std::optional<PartMesh> WholePart();
-    std::vector<PartMesh> RunCascades(PartMesh whole);
+    std::vector<PartMesh> RunCascades(const PartMesh& whole);
     Engine::Plane DrawPlane(const Engine::Bounds& bounds, int axis) const;
     void MakePartObjects(std::vector<PartMesh>& parts, Engine::Transform* partsT, Objects* partObjects) const;
     Engine::Vec3 DrawStartVelocity(const PartMesh& part) const;
