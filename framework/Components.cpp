@@ -24,7 +24,13 @@
 #include "framework/Visuals/Cameras/OrthoZoomLayers.h"
 #include "framework/Visuals/Cameras/PureCamera.h"
 #include "framework/Visuals/Cameras/PureCameraInteractor.h"
+#include "framework/Visuals/Cards/FrenchCardSource.h"
+#include "framework/Visuals/Imported/ImportedRoot.h"
+#include "framework/Visuals/Imported/ImportedSprite.h"
 #include "framework/Visuals/Interactors/ColliderInteractorHolder.h"
+#include "framework/Visuals/Meshes/Mesh2DColliderComponent.h"
+#include "framework/Visuals/Meshes/MeshSprite.h"
+#include "framework/Visuals/Motion/ObjectMotion.h"
 #include "framework/Visuals/Pools/AudioPool.h"
 #include "framework/Visuals/Pools/ParticlePool.h"
 #include "framework/Visuals/Pools/ParticleSystemAutoDestroy.h"
@@ -61,6 +67,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
         .Add<Visuals::AutoScreenFitter, Visuals::CameraFit, Visuals::ClearFlagsImageEffect, Visuals::FocusBlurCamera,
              Visuals::OrthoCamera, Visuals::OrthoZoomLayers, Visuals::PureCamera, Visuals::PureCameraInteractor>();
     registry.Add<Visuals::ColliderInteractor, Visuals::ColliderInteractorHolder>();
+    registry.Add<Visuals::MeshSprite, Visuals::Mesh2DColliderComponent, Visuals::ObjectMotion>();
+    registry.Add<Visuals::FrenchCardSource, Visuals::FrenchCardSprite>();
+    registry.Add<Visuals::ImportedRoot, Visuals::ImportedSprite, Visuals::ImportedCommands>();
     registry.Add<Visuals::AudioPool, Visuals::ParticlePool, Visuals::ParticleSystemAutoDestroy, Visuals::SpriteMesh,
                  Visuals::SpriteStock>();
     registry.Add<Visuals::AnySprite, Visuals::FaderSprite, Visuals::LettraSprite, Visuals::LettraSpriteAnimator,

@@ -12,7 +12,11 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Components.h"
 #include "samples/Behaviours/BitmapShows.h"
+#include "samples/Behaviours/CardDealer.h"
 #include "samples/Behaviours/Draggable.h"
+#include "samples/Behaviours/LayerLegend.h"
+#include "samples/Behaviours/MeshShow.h"
+#include "samples/Behaviours/MotionPlayers.h"
 #include "samples/Behaviours/PoolShow.h"
 #include "tools/scene_viewer/Options.h"
 
@@ -25,6 +29,8 @@ constexpr int UsageExitCode = 2;
 /// Each library that is listed here is also linked in CMakeLists.txt.
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     Corvand::RegisterComponents(registry);
+    registry
+        .Add<Samples::CardDealer, Samples::KeyframePlayer, Samples::LayerLegend, Samples::MeshShow, Samples::Shuttle>();
     registry.Add<Samples::Draggable, Samples::PoolShow>();
     registry.Add<Samples::BlurShow, Samples::ScaleShow, Samples::DrawShow>();
     Tav::RegisterComponents(registry);
