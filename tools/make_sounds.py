@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the crushing game's sounds into crushing_game/Assets/Sounds, or into the folder given.
+"""Synthesises each game's sounds into its Assets/Sounds, below the repository or below the folder given.
 
 Everything is modal: a struck thing is a few decaying sines. Seeds are fixed, so every run writes the same files.
 A sound is a list of samples; times are seconds and frequencies hertz.
@@ -153,6 +153,18 @@ def lose():
                    0.35, 0.12)
 
 
+def bounce():
+    """A rubber ball: soft and low, since it is heard every second."""
+    return in_room(layered((0, 0.6, thump(330, 190, 0.02)), (0, 0.5, strike(SOFT_MALLET, pitch(0), 0.025, 0.002))),
+                   0.15, 0.03)
+
+
+def pop():
+    """A block bursting: a snap and two quick bright notes."""
+    notes = phrase(CHIME, 0.001, [(0, 19, 0.7, 0.035), (0.045, 24, 0.8, 0.06)])
+    return in_room(layered((0, 1.2, burst(random.Random(11), 1800, 0.008)), (0, 1, notes)), 0.25, 0.05)
+
+
 def mastered(sound, peak):
     """Takes off rumble and harshness, cuts the inaudible tail, fades what is left of it and sets the peak."""
     sound = high_pass(low_pass(sound, 7000), 50)
@@ -169,11 +181,9 @@ def write(path, sound):
 
 
 def main():
-    default = Path(__file__).resolve().parent.parent / "crushing_game/Assets/Sounds"
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else default
-    folder.mkdir(parents=True, exist_ok=True)
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     # The hits are quiet because dozens overlap, and tuned to one pentatonic scale so that a collapse is consonant.
-    sounds = {
+    crushing = {
         "Crush": (crush(), 0.6),
         "Hit1": (hit(1, pitch(12), WOOD, 0.022), 0.24),
         "Hit2": (hit(2, pitch(19), CERAMIC, 0.016), 0.18),
@@ -182,8 +192,12 @@ def main():
         "Win": (win(), 0.45),
         "Lose": (lose(), 0.36),
     }
-    for name, (sound, peak) in sounds.items():
-        write(folder / f"{name}.wav", mastered(sound, peak))
+    ball = {"Bounce": (bounce(), 0.2), "Pop": (pop(), 0.3)}
+    for game, sounds in (("crushing_game", crushing), ("ball_game", ball)):
+        folder = root / game / "Assets/Sounds"
+        folder.mkdir(parents=True, exist_ok=True)
+        for name, (sound, peak) in sounds.items():
+            write(folder / f"{name}.wav", mastered(sound, peak))
 
 
 if __name__ == "__main__":

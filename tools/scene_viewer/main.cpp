@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "ball_game/Components.h"
 #include "crushing_game/Components.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/WindowlessDevice.h"
@@ -34,6 +35,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Samples::Draggable, Samples::PoolShow>();
     registry.Add<Samples::BlurShow, Samples::ScaleShow, Samples::DrawShow>();
     Tav::RegisterComponents(registry);
+    Zep::RegisterComponents(registry);
 }
 
 Engine::Application ApplicationFor(const Options& options) {
