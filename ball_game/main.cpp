@@ -5,7 +5,7 @@
 
 int main() {
     return Engine::Play({.Name = "Zep",
-.Title = "Ricochet",
+                         .Title = "Ricochet",
                          .AssetFolders = Engine::StandardAssetFolders("ball_game"),
                          .StartScene = "Main",
                          .RegisterComponents = [](Engine::ComponentRegistry& registry) {

@@ -14,6 +14,8 @@ namespace {
 
 /// How much whiter than their source particles can be, which tells overlapping ones apart.
 constexpr float Glint = 0.5f;
+/// Under a low ledge the ball rattles many times as often.
+constexpr float SecondsBetweenSparks = 0.2f;
 
 }  // namespace
 
@@ -30,7 +32,10 @@ void ZepEffects::OnItemBroken(const ZepItem& item) {
 }
 
 void ZepEffects::OnPlayerBounced(const ZepPlayer& player) {
-    if (SparksSource) Throw(*SparksSource, player.GridPos - Engine::Vec2(0, player.Radius), player.Colour);
+    const double now = GetScene().Time().Elapsed;
+    if (!SparksSource || now < mNextSparksTime) return;
+    mNextSparksTime = now + SecondsBetweenSparks;
+    Throw(*SparksSource, player.GridPos - Engine::Vec2(0, player.Radius), player.Colour);
 }
 
 void ZepEffects::OnAfterUpdate() {

@@ -17,7 +17,8 @@ class ZepPlayer;
 /// cells and the particles scroll with the level.
 class ZepEffects : public Engine::Component {
 public:
-    /// Templates, whose AudioSource is played when they have one. The shards' first burst is counted for each cell of the item.
+    /// Templates, whose AudioSource is played when they have one. The shards' first burst is counted for each cell of
+    /// the item.
     Engine::Handle<Engine::ParticleSystem> ShardsSource;
     Engine::Handle<Engine::ParticleSystem> SparksSource;
 
@@ -33,6 +34,8 @@ protected:
 private:
     Engine::ParticleSystem& Throw(const Engine::ParticleSystem& source, const Engine::Vec2& position,
                                   const Engine::Color& color);
+
+    double mNextSparksTime = 0;
 };
 
 }  // namespace Zep

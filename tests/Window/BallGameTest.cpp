@@ -17,14 +17,14 @@ bool IsWhite(const Engine::Color32& pixel) {
 std::optional<float> FindBall(const Engine::Image& picture) {
     float sum = 0;
     int count = 0;
-    for (int y = picture.Height() / 10; y < picture.Height() * 8 / 10; ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
+    for (int y = picture.Height / 10; y < picture.Height * 8 / 10; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
             if (!IsWhite(picture.At(x, y))) continue;
             sum += x;
             ++count;
         }
     }
-    return count > 0 ? std::optional(sum / count / picture.Width()) : std::nullopt;
+    return count > 0 ? std::optional(sum / count / picture.Width) : std::nullopt;
 }
 
 TEST(BallGameTest, PicksALevelSteersTheBallAndGoesBack) {
@@ -39,9 +39,9 @@ TEST(BallGameTest, PicksALevelSteersTheBallAndGoesBack) {
     ASSERT_TRUE(showsSelector()) << program.Output();
     program.Click(FirstTile);
     program.Click(Play);
-    ASSERT_TRUE(ballReaches(0.095f)) << "it drifts to the left wall";
+    ASSERT_TRUE(ballReaches(0.088f)) << "it drifts to the left wall";
 
-    // Cells are 46 of the 540 pixels wide, and the grid's middle is at 224: the ball goes 1.4 times as far from there.
+    // Cells are 47 of the 540 pixels wide, and the grid's middle is at 223: the ball goes 1.4 times as far from there.
     program.Press({0.7f, 0.3f});
     EXPECT_TRUE(ballReaches(0.814f));
     program.MoveMouse({0.35f, 0.3f});

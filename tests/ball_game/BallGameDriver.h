@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -124,7 +123,7 @@ public:
 
     /// One frame of a simple player, who aims for the middle of the widest open stretch of the ball's colour.
     void StepBot() {
-        if (const std::optional<float> x = BestLanding()) SteerTo(*x);
+        if (const std::optional<float> x = BestLanding()) SteerTo(AroundLedges(*x));
         mStage.Step();
     }
 
@@ -152,6 +151,29 @@ private:
             }
         }
         return best;
+    }
+
+    /// As near to `goal` as the ball can go with open sky above it; from under a ledge, the nearest way out.
+    float AroundLedges(float goal) {
+        const Zep::ZepGame& game = Game();
+        const Engine::Vec2 ball = game.Player()->GridPos;
+        // The ball needs the two columns that meet at x.
+        const auto isOpen = [&](int x) {
+            const Zep::ZepItem* top = game.GetTopItem(x - 1, 2);
+            return x >= 2 && x <= game.GridWidth() && (!top || top->GridPos.y < ball.y);
+        };
+
+        int x = Engine::RoundToInt(ball.x);
+        if (!isOpen(x)) {
+            for (int distance = 1; distance < game.GridWidth(); ++distance) {
+                if (isOpen(x - distance)) return x - distance;
+                if (isOpen(x + distance)) return x + distance;
+            }
+        }
+        for (const int step = goal > x ? 1 : -1; std::abs(goal - x) > 1; x += step) {
+            if (!isOpen(x + step)) return x;
+        }
+        return goal;
     }
 
     Stage& mStage;

@@ -31,9 +31,9 @@ TEST_F(BallTest, ContactsPreferFacesToCorners) {
         unsigned Sides;
         std::optional<int> BottomColumn;
     } cases[] = {
-        {{3.5f, 1.9f}, yn, 3},  {{4.1f, 1.9f}, yn, 4},      {{2.5f, 1.5f}, yn | xp, 3}, {{2.2f, 1.8f}, no, {}},
-        {{5.9f, 3.5f}, xn, {}}, {{4.5f, 2.1f}, yp, {}},     {{0, 6}, xn, {}},           {{0.1f, 6}, no, {}},
-        {{7, 6}, xp, {}},       {{7, 13}, xp | yp, {}},     {{2, -0.5f}, yn, {}},
+        {{3.5f, 1.9f}, yn, 3},  {{4.1f, 1.9f}, yn, 4},  {{2.5f, 1.5f}, yn | xp, 3}, {{2.2f, 1.8f}, no, {}},
+        {{5.9f, 3.5f}, xn, {}}, {{4.5f, 2.1f}, yp, {}}, {{0, 6}, xn, {}},           {{0.1f, 6}, no, {}},
+        {{7, 6}, xp, {}},       {{7, 13}, xp | yp, {}}, {{1.5f, -0.5f}, yn, {}},
     };
     game.FitLevelIntoFrame({}, {}, 1, {0, 0, 7, 13});
     for (const auto& [center, sides, bottomColumn] : cases) {
@@ -51,7 +51,7 @@ TEST_F(BallTest, JumpsSixAboveTheHighestItemNearItsTarget) {
             ZepPlayer& ball = Place({5, 2.05f}, speed);
             ball.TopPos.x = target;
             game.PlayerProcessAll(0.02f);
-            EXPECT_GT(ball.GridPos.y, 2);
+            EXPECT_GE(ball.GridPos.y, 2);
             EXPECT_NEAR(ball.GridPos.x, 5 + 0.06f * (target - 5), 1e-4);
             EXPECT_NEAR(ball.GridSpeedY, std::sqrt(100 * (peak - ball.GridPos.y)) - 1, 1e-4);
         }

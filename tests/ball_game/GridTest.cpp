@@ -99,8 +99,8 @@ TEST_F(GridTest, ItemsDropAsFarAsTheyAreFreeAndKeepTheirSpeedForTheNextFall) {
     ZepItem& upper = *game.GetItemAt(0, 4);
     Delete(0, 1);
     Delete(2, 2);
-    EXPECT_THAT(Items(), ElementsAre("2-0x0 1x1@0,0", "8-3x2 1x1@3,2", "4-0x3 1x1@0,1", "6-2x3 2x1@2,3",
-                                     "5-0x4 1x1@0,2"));
+    EXPECT_THAT(Items(),
+                ElementsAre("2-0x0 1x1@0,0", "8-3x2 1x1@3,2", "4-0x3 1x1@0,1", "6-2x3 2x1@2,3", "5-0x4 1x1@0,2"));
     EXPECT_EQ(upper.FallingY, 2);
 
     game.ItemProcessAll(0.1f);

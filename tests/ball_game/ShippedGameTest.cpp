@@ -89,7 +89,7 @@ TEST_F(ShippedGameTest, APageSaysWhichPartOfItsGameIsMissing) {
 TEST_F(ShippedGameTest, TheLevelFitsAndThePointerSteersOnEveryScreenAfterAResize) {
     driver.OpenLevel(8);
     const ZepGame& game = driver.Game();
-    for (const Vec2i screen : {Vec2i(540, 960), {1080, 2400}, {768, 1024}, {1920, 1080}}) {
+    for (const Vec2i& screen : {Vec2i(540, 960), {1080, 2400}, {768, 1024}, {1920, 1080}}) {
         SCOPED_TRACE(Engine::ToString(Vec2(screen)));
         Device().SetScreenSize(screen);
         Step(2);
@@ -134,7 +134,6 @@ TEST_P(ShippedLevelTest, ASimpleBotClearsIt) {
     EXPECT_GE(game.GridInPlayY1() - game.GridInPlayHeightReal(), game.GridInPlayLowestY0) << "the map is too low";
     const auto bases = driver.BaseCount();
     EXPECT_TRUE(BotPlaysUntil([&] { return driver.BaseCount() == 0; }, 300)) << driver.BaseCount() << " of " << bases;
-    if (getenv("BALLDBG")) printf("DBG level %d bases %d time %.0f\n", GetParam(), (int)bases, Scene().Time().Elapsed);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedLevelTest, testing::Range(1, Testing::BallGameDriver::LevelCount + 1));
