@@ -1,7 +1,12 @@
 #include "framework/Plugins/Carvex/Object3D.h"
 
+#include <stdexcept>
+
 namespace Carvex {
 namespace {
+
+/// An area takes the fourth power of a coordinate on the way, which must not overflow.
+constexpr double MaxCoordinate = 1e60;
 
 /// Equal vertices of an object are one vertex, so equal faces have the same addresses in some order.
 uint64_t hashOf(const Face& face) {
@@ -25,6 +30,9 @@ Object3D::Object3D(const Solid& solid, double scale)
         merged[i] = &addVertex(position, valueOr(solid.getColors(), i, {1, 1, 1}), valueOr(solid.getNormals(), i, {}),
                                valueOr(solid.getUVMs(), i, {}), Vertex::UNKNOWN);
         mBound.checkVertex(position);
+    }
+    if (!solid.isEmpty() && !(mBound.getMin().near({}, MaxCoordinate) && mBound.getMax().near({}, MaxCoordinate))) {
+        throw std::invalid_argument("Object3D: the solid is too large; give it a smaller scale");
     }
 
     const std::vector<int>& indices = solid.getIndices();

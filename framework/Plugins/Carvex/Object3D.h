@@ -22,7 +22,8 @@ public:
     static constexpr double TOL = PlaneTolerance;
 
     Object3D() = default;
-    /// Takes the solid's positions times `scale`. Throws std::invalid_argument if the solid is not valid.
+    /// Takes the solid's positions times `scale`. Throws std::invalid_argument if the solid is not valid, or
+    /// so large that its areas would overflow.
     explicit Object3D(const Solid& solid, double scale = 1);
     Object3D(Object3D&&) = default;
     Object3D& operator=(Object3D&&) = default;

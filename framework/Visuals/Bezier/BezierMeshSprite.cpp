@@ -146,15 +146,24 @@ void BezierMeshSprite::PrepareRenderer(Engine::MeshRenderer& renderer) {
 
 void BezierMeshSprite::OnAnySpriteIsChangedTransparency() {
     AnySprite::OnAnySpriteIsChangedTransparency();
+    const bool isRecolored = std::exchange(mLastColor, Color()) != Color();
+    if (isRecolored && IsColored) {
+        SetMeshDirty(true);
+        if (mMesh) RefreshLines();
+    }
     Paint(mMeshRenderer);
     for (const auto& line : mLines) Paint(line->MeshRenderer);
 }
 
-void BezierMeshSprite::Paint(Engine::MeshRenderer* renderer) {
-    // The base paints only a renderer that the object came with.
-    if (!renderer || renderer == Renderer()) return;
+Engine::Color BezierMeshSprite::PaintedColor() const {
     // Coloured vertices hold the sprite's colour already.
-    renderer->Tint = IsColored ? Engine::Color::White().WithAlpha(Transparency()) : PaintedColor();
+    return IsColored ? Engine::Color::White().WithAlpha(GetTransparencyValue()) : AnySprite::PaintedColor();
+}
+
+void BezierMeshSprite::Paint(Engine::MeshRenderer* renderer) {
+    if (!renderer) return;
+    // The base paints a renderer that the object came with. A copy comes with its original's, tint and all.
+    renderer->Tint = renderer == Renderer() ? Engine::Color::White() : PaintedColor();
 }
 
 }  // namespace Corvand::Visuals

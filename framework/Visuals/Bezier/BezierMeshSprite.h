@@ -43,7 +43,7 @@ public:
     Engine::Vec2 UV2Size{1};
     Engine::Vec2 UV2OffsetByDirection;
 
-    bool IsColored = false;             ///< The vertices get the nodes' colours.
+    bool IsColored = false;             ///< The vertices hold the colours, so SetColor rebuilds the meshes.
     float HandleRatio = 0;              ///< For CreateHandles.
     bool HasLineSeperatedMesh = false;  ///< Each line gets a child object, and the main mesh stays empty.
     std::string MeshLayerName;          ///< The child that holds the meshes; empty for this object.
@@ -119,6 +119,7 @@ public:
 protected:
     void OnComponentIsLoading() override;
     void OnAnySpriteIsChangedTransparency() override;
+    Engine::Color PaintedColor() const override;
 
 private:
     /// A spot on one particular line. Where two lines meet, `t` alone does not say which is meant.
@@ -166,6 +167,7 @@ private:
     Engine::Handle<Engine::MeshRenderer> mMeshRenderer;
     std::shared_ptr<Engine::Mesh> mMesh;
     int mLineMeshIndex = 1;
+    Engine::Color mLastColor;  ///< The sprite's colour at the last painting.
 };
 
 }  // namespace Corvand::Visuals

@@ -23,6 +23,17 @@ public:
         fields.Add("IsIgnoreY", &FocusBlurCamera::IsIgnoreY);
         fields.Add("MinimumSizeToStrechRects", &FocusBlurCamera::MinimumSizeToStrechRects);
     }
+
+protected:
+    void OnFrame(float seconds) override {
+        OrthoCamera::OnFrame(seconds);
+        mBluringCameraUpdateIndex = CameraUpdateIndex;
+    }
+
+    // The focus areas, in shares of the view. Nothing fills them.
+    Engine::Rect mBlurOffRelativeRect;
+    Engine::Rect mBlurFullRelativeRect;
+    int mBluringCameraUpdateIndex = -1000;  ///< The camera change that they were last brought up to date for.
 };
 
 }  // namespace Corvand::Visuals

@@ -1,6 +1,7 @@
 #include "framework/Visuals/Cameras/OrthoCamera.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Device/Device.h"
 #include "engine/Rendering/Camera.h"
@@ -210,9 +211,10 @@ void OrthoCamera::MakeScreenshot(const std::string& filePath, bool isRenderingOn
                                  const Rect& viewRect) {
     if (filePath.empty()) return;
     LoadComponent();
-    const Screenshot shot{filePath, isRenderingOnAllCameras, exclusiveObject, isFittingAllExclusiveSprites, superSize,
-                          viewRect};
-    StartRoutine(TakeScreenshot(*this, shot));
+    auto shot = std::make_shared<const Screenshot>(Screenshot{filePath, isRenderingOnAllCameras, exclusiveObject,
+                                                              isFittingAllExclusiveSprites, superSize, viewRect});
+    auto earlier = std::exchange(mLatestScreenshot, shot);
+    StartRoutine(TakeScreenshot(*this, std::move(shot), std::move(earlier)));
 }
 
 void OrthoCamera::Describe(Engine::Fields<OrthoCamera>& fields) {

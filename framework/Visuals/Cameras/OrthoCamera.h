@@ -14,6 +14,7 @@ namespace Corvand::Visuals {
 
 class AutoScreenFitter;
 class FaderSprite;
+struct Screenshot;
 
 /// An orthographic framework camera that shows a view of a set height and fits it to the screen's shape.
 ///
@@ -115,6 +116,7 @@ public:
 
     /// Writes a PNG at the end of this frame; an empty path does nothing. For a few frames the scene shows only the
     /// exclusive object, when one is given, and the view is `viewRect` or the bounds of that object's sprites.
+    /// Shots that are asked for meanwhile follow in turn.
     void MakeScreenshot(const std::string& filePath, bool isRenderingOnAllCameras = false,
                         Engine::SceneObject* exclusiveObject = nullptr, bool isFittingAllExclusiveSprites = false,
                         int superSize = 1, const Engine::Rect& viewRect = {});
@@ -139,6 +141,7 @@ private:
     float mViewHeight = 1;
     float mViewAngle = 0;
     float mViewScaleToScreen = 1;
+    std::weak_ptr<const Screenshot> mLatestScreenshot;  ///< Expires with its routine.
 };
 
 }  // namespace Corvand::Visuals

@@ -53,7 +53,7 @@ void PureCamera::RemoveComponentFromLateUpdate(PureCameraComponent* component) {
 }
 
 void PureCamera::AddComponentsForCameraLateUpdateToLateUpdate() {
-    for (auto* component = mCameraRing.First(); component; component = component->mToCameraLateUpdate.Next()) {
+    for (auto* component = FirstToCameraLateUpdate(); component; component = component->NextToCameraLateUpdate()) {
         AddComponentToLateUpdate(component);
     }
 }

@@ -40,6 +40,9 @@ public:
     void RemoveComponentFromLateUpdate(PureCameraComponent* component);
     void AddComponentsForCameraLateUpdateToLateUpdate();
     void UpdateComponentsOnLateUpdate();
+    /// The heads of those two lists, or null.
+    PureCameraComponent* FirstToCameraLateUpdate() const { return mCameraRing.First(); }
+    PureCameraComponent* FirstToLateUpdate() const { return mLateUpdateQueue.First(); }
 
     // Touch units: the screen is 1 high, with (0, 0) at its bottom left.
 

@@ -29,6 +29,11 @@ void PureCameraComponent::OnComponentIsDestroying() {
     LoadableComponent::OnComponentIsDestroying();
 }
 
+void PureCameraComponent::AwakeCamera() {
+    mToLateUpdate.Unlink();
+    mToCameraLateUpdate.Unlink();
+}
+
 void PureCameraComponent::LoadCamera() {
     if (mMainCamera) return;
     if (!GetScene().IsPlaying()) {

@@ -18,6 +18,13 @@ public:
     void RefreshOnLateUpdate();
     void RemoveFromOnLateUpdate();
 
+    // Its neighbours among the components that have asked, and among all that the camera knows; null at the ends.
+
+    PureCameraComponent* PrevToLateUpdate() const { return mToLateUpdate.Prev(); }
+    PureCameraComponent* NextToLateUpdate() const { return mToLateUpdate.Next(); }
+    PureCameraComponent* PrevToCameraLateUpdate() const { return mToCameraLateUpdate.Prev(); }
+    PureCameraComponent* NextToCameraLateUpdate() const { return mToCameraLateUpdate.Next(); }
+
 protected:
     void OnComponentIsLoading() override;
     void OnComponentIsDestroying() override;
@@ -25,6 +32,8 @@ protected:
     virtual void OnCameraIsLoaded() {}
     virtual void OnCameraIsLateUpdating() {}
 
+    /// Puts it outside both of the camera's lists, as it is when new.
+    void AwakeCamera();
     void LoadCamera();
     void DestroyCamera();
 

@@ -29,6 +29,7 @@ void PureCameraInteractor::Describe(Engine::Fields<PureCameraInteractor>& fields
 
 void PureCameraInteractor::OnComponentIsAwaking() {
     LoadableComponent::OnComponentIsAwaking();
+    AwakeCamera();
     AwakeInteractions();
 }
 
@@ -40,6 +41,10 @@ void PureCameraInteractor::OnComponentIsLoading() {
 void PureCameraInteractor::OnComponentIsDestroying() {
     LoadableComponent::OnComponentIsDestroying();
     DestroyInteraction();
+}
+
+void PureCameraInteractor::AwakeCamera() {
+    mMainCamera = nullptr;
 }
 
 void PureCameraInteractor::AwakeInteractions() {

@@ -37,6 +37,8 @@ protected:
     void OnComponentIsLoading() override;
     void OnComponentIsDestroying() override;
 
+    /// Forgets the camera, which is looked for again when it is next needed.
+    void AwakeCamera();
     void AwakeInteractions();
     void LoadInteraction();
     void DestroyInteraction();

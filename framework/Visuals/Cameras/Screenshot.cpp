@@ -118,7 +118,11 @@ void LogView(const Rect& view, const std::string& path) {
 
 }  // namespace
 
-Engine::Routine TakeScreenshot(OrthoCamera& camera, Screenshot shot) {
+Engine::Routine TakeScreenshot(OrthoCamera& camera, std::shared_ptr<const Screenshot> request,
+                               std::weak_ptr<const Screenshot> earlier) {
+    while (!earlier.expired()) co_await Engine::Until::NextFrame;
+
+    const Screenshot& shot = *request;
     const bool hadNoControl = std::exchange(camera.xNoControl, true);
     const Engine::Vec2 oldCenter = camera.GetViewPosition();
     const float oldHeight = camera.GetViewHeight();
@@ -143,6 +147,7 @@ Engine::Routine TakeScreenshot(OrthoCamera& camera, Screenshot shot) {
     if (isolation) isolation->Undo();
     if (HasSize(view)) camera.SetViewTo(oldCenter, oldHeight);
     camera.xNoControl = hadNoControl;
+    request.reset();  // The next shot need not wait until the finished routine is cleared away.
 }
 
 }  // namespace Corvand::Visuals

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Core/Geometry.h"
@@ -25,6 +26,9 @@ struct Screenshot {
 };
 
 /// Arranges the scene, writes the picture and puts the scene back. To be started on `camera`, which so outlives it.
-Engine::Routine TakeScreenshot(OrthoCamera& camera, Screenshot shot);
+/// It owns `request` until it ends, and first waits for the routine that owns `earlier`: it would otherwise take that
+/// one's arrangement for the scene to put back.
+Engine::Routine TakeScreenshot(OrthoCamera& camera, std::shared_ptr<const Screenshot> request,
+                               std::weak_ptr<const Screenshot> earlier);
 
 }  // namespace Corvand::Visuals

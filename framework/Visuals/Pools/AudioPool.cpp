@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "framework/Common/Toolkit/Hierarchy.h"
+#include "framework/Visuals/Pools/PoolTemplate.h"
 
 namespace Corvand::Visuals {
 
@@ -58,6 +59,7 @@ void AudioPool::LoadPooling() {
     std::erase(templates, nullptr);
     const int count = static_cast<int>(templates.size());
     if (count == 0) return;
+    for (const AudioSource* source : templates) RequirePoolOutsideTemplate(*this, *source);
 
     Number = Engine::TruncateToInt(count * (std::max(Number, 0) / count + 1.0));
     for (int i = 0; i < Number; ++i) {

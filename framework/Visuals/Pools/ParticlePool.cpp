@@ -2,6 +2,8 @@
 
 #include "engine/Scene/Scene.h"
 #include "framework/Common/Toolkit/Hierarchy.h"
+#include "framework/Common/Toolkit/Maths.h"
+#include "framework/Visuals/Pools/PoolTemplate.h"
 
 namespace Corvand::Visuals {
 
@@ -16,7 +18,7 @@ namespace {
 void Park(ParticleSystem& system) {
     system.Stop();
     system.Clear();
-    system.GetTransform().SetPosition(ParticlePool::NotUsedPosition);
+    system.GetTransform().SetPosition(ParticlePool::notUsedPosition);
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ ParticleSystem* ParticlePool::NewPx(const Vec3& position, const Vec3& scale, con
     Transform& transform = system->GetTransform();
     transform.SetPosition(position + Offset);
     transform.SetRotation(rotation);
-    transform.SetLocalScale(glm::dot(scale, scale) < 1e-10f ? Vec3(1) : scale);
+    transform.SetLocalScale(Toolkit::IsZero(scale) ? Vec3(1) : scale);
     return system;
 }
 
@@ -97,6 +99,7 @@ void ParticlePool::Flash(ParticleSystem* system) {
 
 void ParticlePool::LoadPooling() {
     if (!SourcePx || Number <= 0) return;
+    RequirePoolOutsideTemplate(*this, *SourcePx);
     mAllPxs.resize(Number);
     // Backwards, so that the template is copied while it is untouched, and is the first to be handed out.
     for (int i = Number - 1; i >= 0; --i) {

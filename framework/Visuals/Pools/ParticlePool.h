@@ -12,7 +12,7 @@ namespace Corvand::Visuals {
 class ParticlePool : public Common::LoadableComponent {
 public:
     /// Where idle systems wait, out of every view.
-    static constexpr Engine::Vec3 NotUsedPosition{-1000, -1000, 1000};
+    static constexpr Engine::Vec3 notUsedPosition{-1000, -1000, 1000};
 
     Engine::Handle<Engine::ParticleSystem> SourcePx;
     int Number = 0;

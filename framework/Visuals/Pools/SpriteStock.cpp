@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "framework/Common/Toolkit/Hierarchy.h"
+#include "framework/Visuals/Pools/PoolTemplate.h"
 #include "framework/Visuals/Sprites/AnySprite.h"
 
 namespace Corvand::Visuals {
@@ -20,6 +21,7 @@ void SpriteStock::Describe(Engine::Fields<SpriteStock>& fields) {
 void SpriteStock::EnlargeStock(int count) {
     if (!StockSource) return;
     Transform& container = Container();
+    RequirePoolOutsideTemplate(*this, *StockSource);
     container.GetObject().SetActive(true);
     for (int missing = std::max(count, 0) - container.Children().size(); missing > 0; --missing) {
         AnySprite& sprite = *Toolkit::Instantiate<AnySprite>(StockSource, container);

@@ -136,8 +136,7 @@ void AnySprite::SetBluring(bool isEnabled) {
 }
 
 void AnySprite::SetBluringOffset(const Engine::Vec3& offset) {
-    const Engine::Vec3 change = offset - mBlurOffset;
-    if (glm::dot(change, change) < 1e-10f) return;
+    if (Common::Toolkit::IsZero(offset - mBlurOffset)) return;
     mBlurOffset = offset;
     ResetCamera();
 }
@@ -191,11 +190,8 @@ void AnySprite::OnComponentIsAwaking() {
 
 void AnySprite::OnComponentIsLoading() {
     PureCameraComponent::OnComponentIsLoading();
-    // Code may have added the renderer after this component.
-    if (!mDefaultRenderer) ReloadRenderers();
-    // Whatever was loaded on the way here may have had this sprite painted, too early.
-    mTransparency = NotComputed;
-    CheckShaderUpdatingForNewMaterial(true);
+    LoadPainters();
+    LoadShader();
     RefreshTransparency();
 }
 
@@ -250,6 +246,13 @@ void AnySprite::AwakePainters() {
 void AnySprite::AwakeTransparency() {
     mTransparency = NotComputed;
     mLocalTransparency = TransparencyFirst;
+}
+
+void AnySprite::LoadPainters() {
+    // Code may have added the renderer after this component.
+    if (!mDefaultRenderer) ReloadRenderers();
+    // Whatever was loaded on the way here may have had this sprite painted, too early.
+    mTransparency = NotComputed;
 }
 
 void AnySprite::RefreshTransparencyOnChildren() {

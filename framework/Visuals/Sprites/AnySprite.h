@@ -8,6 +8,7 @@
 #include "engine/Core/Geometry.h"
 #include "engine/Rendering/PropertyBlock.h"
 #include "framework/Visuals/Cameras/PureCameraComponent.h"
+#include "framework/Visuals/Sprites/AnySpriteTools.h"
 #include "framework/Visuals/Sprites/ShaderTables.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ class AnySprite : public PureCameraComponent {
 public:
     using ShaderTypes = Visuals::ShaderTypes;
     using ShaderProps = Visuals::ShaderProps;
+    using AnySpriteTools = Visuals::AnySpriteTools;
 
     static constexpr std::string_view DefaultLayerName = "Default";
 
@@ -183,8 +185,8 @@ protected:
     /// The colour or the transparency has changed. An override calls this first and then paints PaintedColor().
     virtual void OnAnySpriteIsChangedTransparency() { RefreshColorAndTransparencyOnPainters(); }
 
-    /// The colour, faded by the transparency.
-    Engine::Color PaintedColor() const;
+    /// What the renderer is given: the colour, faded by the transparency.
+    virtual Engine::Color PaintedColor() const;
     /// For a subclass whose starting colour comes from another component. Nothing is repainted.
     void AdoptColor(const Engine::Color& color) { mColor = color; }
     float GetParentTransparency();
@@ -220,6 +222,8 @@ private:
     bool IsAwoken() const { return LoadingState() != LoadingStates::Awake; }
     void AwakePainters();
     void AwakeTransparency();
+    void LoadPainters();
+    void LoadShader() { CheckShaderUpdatingForNewMaterial(true); }
     void RefreshTransparencyOnChildren();
     void RefreshColorAndTransparencyOnPainters();
     void ResetCamera();

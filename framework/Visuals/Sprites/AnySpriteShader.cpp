@@ -3,10 +3,12 @@
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Fields.h"
+#include "framework/Common/Toolkit/Maths.h"
 #include "framework/Visuals/Sprites/AnySprite.h"
 
 namespace Corvand::Visuals {
 
+using Common::Toolkit::IsZero;
 using Engine::Vec2;
 using Engine::Vec4;
 using ShaderTables::Kinds;
@@ -19,10 +21,6 @@ const Property& Require(ShaderProps prop, Kinds kind, std::string_view kindName)
     if (!property)
         throw Engine::Error(fmt::format("Invalid property type for {}:{}", kindName, Engine::EnumName(prop)));
     return *property;
-}
-
-bool IsNearlyEqual(const Vec4& a, const Vec4& b) {
-    return glm::dot(a - b, a - b) < 1e-10f;
 }
 
 /// Converts the channels of a hue-matrix colour that hold signed offsets.
@@ -146,7 +144,7 @@ Engine::Color AnySprite::GetShaderColor(ShaderProps prop) const {
 
 void AnySprite::SetShaderColor(ShaderProps prop, const Engine::Color& color) {
     const Property& property = Require(prop, Kinds::Color, "color");
-    if (IsNearlyEqual(color.ToVec4(), mShaderColors[property.Slot].ToVec4())) return;
+    if (IsZero((color - mShaderColors[property.Slot]).ToVec4())) return;
     mShaderColors[property.Slot] = color;
     WriteProperty(property, true);
 }
@@ -157,7 +155,7 @@ Vec4 AnySprite::GetShaderVector4(ShaderProps prop) const {
 
 void AnySprite::SetShaderVector4(ShaderProps prop, const Vec4& vector) {
     const Property& property = Require(prop, Kinds::Vector, "vector4");
-    if (IsNearlyEqual(vector, mShaderVectors[property.Slot])) return;
+    if (IsZero(vector - mShaderVectors[property.Slot])) return;
     mShaderVectors[property.Slot] = vector;
     WriteProperty(property, true);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Scene/Fields.h"
+#include "framework/Common/Toolkit/Maths.h"
 #include "framework/Visuals/Sprites/LettraSprite.h"
 
 namespace Corvand::Visuals {
@@ -15,8 +16,7 @@ void LettraSpriteAnimator::RefreshIt(bool isForced) {
     if (Sprite->LoadingState() == LoadingStates::Processing) return;
     isForced = std::exchange(mIsPushDue, false);
 
-    const Engine::Vec4 change = (Color - mColor).ToVec4();
-    if (isForced || glm::dot(change, change) >= 1e-10f) {
+    if (isForced || !Common::Toolkit::IsZero((Color - mColor).ToVec4())) {
         mColor = Color;
         Sprite->SetColor(Color);
     }

@@ -118,6 +118,12 @@ TEST(Object3D, ARayThatLiesInAFaceIsTurnedAside) {
     EXPECT_EQ(object.getFace(0)->getStatus(), Face::OUTSIDE);
 }
 
+TEST(Object3D, RefusesASizeAtWhichItsNormalsWouldOverflow) {
+    const Solid vast = Box({0, 0, 0}, {1e200, 1e200, 1e200});
+    EXPECT_THROW(Object3D{vast}, std::invalid_argument);
+    EXPECT_EQ(Object3D(vast, 1e-200).getNumFaces(), 12);
+}
+
 TEST(Object3D, ACloneSharesNothingWithItsOriginal) {
     auto original = std::make_unique<Object3D>(Box({0, 0, 0}, {1, 1, 1}));
     const Object3D clone = original->Clone();

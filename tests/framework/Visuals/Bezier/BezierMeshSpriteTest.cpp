@@ -1,4 +1,5 @@
 #include "engine/Rendering/Material.h"
+#include "framework/Common/Toolkit/Hierarchy.h"
 #include "framework/Components.h"
 #include "framework/Visuals/Bezier/BezierMeshSprite.h"
 #include "tests/Support/Drawing.h"
@@ -250,6 +251,24 @@ TEST_F(BezierSprite, ItIsDrawnInItsColourOnceAndFades) {
         Path->IsColored = Path->HasLineSeperatedMesh = isColoredByLine;
         Path->LoadMesh();
         EXPECT_THAT(drawing.Draw().At(16, 16), Testing::IsColor(128, 64, 0)) << isColoredByLine;
+    }
+}
+
+TEST_F(BezierSprite, ACopyThatComesWithARendererIsAlsoColouredOnceAndFollowsSetColor) {
+    Device().SetScreenSize({32, 32});
+    Testing::Drawing drawing;
+    Load({-4, 4});
+    Path->SetColor({1, 0.5f, 0, 1});
+    Step();
+    for (const bool isColored : {false, true}) {
+        Path->IsColored = isColored;
+        BezierMeshSprite& copy = *Corvand::Common::Toolkit::Instantiate(Path);
+        copy.LoadComponent();
+        Path->GetObject().SetActive(false);
+        EXPECT_THAT(drawing.Draw().At(16, 16), Testing::IsColor(255, 128, 0)) << isColored;
+        copy.SetColor({0, 0.5f, 1, 1});
+        EXPECT_THAT(drawing.Draw().At(16, 16), Testing::IsColor(0, 128, 255)) << isColored;
+        Corvand::Common::Toolkit::Destroy(copy);
     }
 }
 

@@ -214,5 +214,22 @@ TEST_F(OrthoCameraTest, AScreenshotIsolatesAnObjectAndRestoresTheScene) {
     EXPECT_TRUE(ObjectAt("Group/Subject").IsActive());
 }
 
+TEST_F(OrthoCameraTest, ScreenshotsThatAreAskedForTogetherFollowInTurn) {
+    Drawing drawing;
+    const TemporaryFolder folder;
+    Start(R"(
+  - { from: Visuals/Square, name: Red, position: [30, 0], PureSprite: { Color: "#FF0000" } }
+  - { from: Visuals/Square, name: Green, position: [60, 0], PureSprite: { Color: "#00FF00" } }
+)");
+    for (const char* name : {"Red", "Green"})
+        Camera().MakeScreenshot(folder.Path() / name, false, &ObjectAt(name), true);
+    Step(6);
+
+    EXPECT_THAT(ReadImage(folder.Path() / "Red").At(100, 50), IsColor(255, 0, 0));
+    EXPECT_THAT(ReadImage(folder.Path() / "Green").At(100, 50), IsColor(0, 255, 0));
+    EXPECT_THAT(Numbers(Camera().GetViewRectOfFullScreen()), IsNear(-10, -5, 20, 10));
+    EXPECT_FALSE(Camera().xNoControl);
+}
+
 }  // namespace
 }  // namespace Corvand::Visuals

@@ -133,7 +133,7 @@ TEST_F(PoolsTest, AFlashOutlivesItsParentAndIsThenParkedForReuse) {
         EXPECT_EQ(spark.Particles().size(), 5);
         EXPECT_EQ(spark.GetTransform().Position(), Vec3(10, 1, 0));
         RunFor(1);
-        EXPECT_EQ(spark.GetTransform().Position(), ParticlePool::NotUsedPosition);
+        EXPECT_EQ(spark.GetTransform().Position(), ParticlePool::notUsedPosition);
         pool.FlashPx({10, 0, 0}, {}, {});
     }
     EXPECT_EQ(Scene().ObjectCount(), objects - 1);
@@ -184,6 +184,15 @@ TEST_F(PoolsTest, AStockGrowsOnDemandAndReusesWhatIsPushedBack) {
     EXPECT_EQ(stocked.size(), 3);
     stock.FlushStock();
     EXPECT_EQ(stocked.size(), 0);
+}
+
+TEST_F(PoolsTest, APoolThatIsPartOfItsOwnTemplateIsRefused) {
+    Load<SpriteStock>(R"(
+  - { name: Pool, PureSprite: {}, SpriteStock: { StockSource: /Pool, InitialStockCount: 1 } }
+  - { name: Sparks, ParticleSystem: {}, ParticlePool: { SourcePx: /Sparks, Number: 40 } }
+  - { name: Sound, AudioSource: {}, children: [{ AudioPool: { SourceAx: /Sound, Number: 40 } }] })");
+    const auto refusal = testing::HasSubstr("is part of its own template");
+    EXPECT_THAT(TakeErrors(), ElementsAre(refusal, refusal, refusal));
 }
 
 TEST_F(PoolsTest, ASpriteBecomesAMesh) {
