@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/Scene/AssetStore.h"
@@ -14,6 +15,7 @@ public:
     explicit ByteAsset(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes)) {}
 
     std::span<const std::uint8_t> Bytes() const { return mBytes; }
+    std::string_view Text() const { return {reinterpret_cast<const char*>(mBytes.data()), mBytes.size()}; }
 
     static std::shared_ptr<ByteAsset> FindAsset(AssetStore& assets, const std::string& name) {
         const std::optional<std::string> contents = assets.FindFile(name);

@@ -17,8 +17,8 @@ protected:
         level.ColourNumber = 9;
     }
 
-    void LoadMapText(std::string text) {
-        level.Map = std::make_shared<Engine::TextAsset>(std::move(text));
+    void LoadMapText(std::string_view text) {
+        level.Map = std::make_shared<Engine::ByteAsset>(std::vector<std::uint8_t>(text.begin(), text.end()));
         game.LoadLevel(&level);
     }
 
