@@ -21,8 +21,8 @@ void TargetBurst::OnAfterUpdate() {
 
     mTargets.clear();
     for (TavItem* item : Game->Items()) {
-        if (auto* target = dynamic_cast<TavTargetItem*>(item)) mTargets.emplace_back(target);
-        if (dynamic_cast<TavTargetTriggerItem*>(item)) mLevelWitness = item;
+        if (auto* target = ComponentCast<TavTargetItem>(item)) mTargets.emplace_back(target);
+        if (ComponentCast<TavTargetTriggerItem>(item)) mLevelWitness = item;
     }
 }
 

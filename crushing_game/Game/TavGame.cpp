@@ -103,11 +103,11 @@ void TavGame::ItemsLoadFromLevel() {
     for (TavItem* item : LoadChildren<TavItem>(ItemsT)) {
         ItemAdopt(*item);
         item->Mesh = LoadComponent(item, item->Mesh);
-        if (auto* target = dynamic_cast<TavTargetItem*>(item)) {
+        if (auto* target = ComponentCast<TavTargetItem>(item)) {
             target->Enter(TavTargetItem::Actions::InGame);
             target->SetIsHitSound(false);
         }
-        ItemPrepareCrushIt(dynamic_cast<TavCrushItem*>(item), true);
+        ItemPrepareCrushIt(ComponentCast<TavCrushItem>(item), true);
     }
 
     if (Camera* camera = Camera::Main()) camera->GetTransform().SetPosition(ItemGetCameraTarget());
@@ -218,8 +218,8 @@ void TavGame::ShowPerfectAnimation() {
 
 void TavGame::SetItemsSounds(bool enabled) {
     for (TavItem* item : items) {
-        if (auto* block = dynamic_cast<TavCrushItem*>(item)) block->SetIsHitSound(enabled);
-        if (auto* target = dynamic_cast<TavTargetItem*>(item)) target->SetIsHitSound(enabled);
+        if (auto* block = ComponentCast<TavCrushItem>(item)) block->SetIsHitSound(enabled);
+        if (auto* target = ComponentCast<TavTargetItem>(item)) target->SetIsHitSound(enabled);
     }
 }
 

@@ -128,7 +128,7 @@ void TavGame::LandBall(TavCrusher& ball) {
 
     const Vec3 heading = Normalized(ball.GetTransform().Position() - ball.ArcPoint(0.9f));
     while (!ball.TargetItems.empty() && ball.TargetItems.back()) {
-        auto* block = dynamic_cast<TavCrushItem*>(ball.TargetItems.back().Get());
+        auto* block = ComponentCast<TavCrushItem>(ball.TargetItems.back().Get());
         ball.TargetItems.pop_back();
         ItemCrushIt(block, {-Recoil * heading.x, 1, -Recoil * heading.z});
     }

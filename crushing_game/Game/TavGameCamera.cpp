@@ -28,8 +28,8 @@ void TavGame::ResetCamera() {
 
 Vec3 TavGame::ItemGetCameraTarget() const {
     float highest = 0;
-    for (const TavItem* item : items) {
-        if (dynamic_cast<const TavTargetItem*>(item)) highest = std::max(highest, item->Height());
+    for (TavItem* item : items) {
+        if (ComponentCast<TavTargetItem>(item)) highest = std::max(highest, item->Height());
     }
 
     const Transform* camera = CameraPose();

@@ -30,7 +30,7 @@ void CopyLook(const TavCrushItem& block, TavItemCrushed& copy) {
 TavCrushItem* TavGame::ItemGetFirstCrush() const {
     TavCrushItem* highest = nullptr;
     for (TavItem* item : items) {
-        auto* block = dynamic_cast<TavCrushItem*>(item);
+        auto* block = ComponentCast<TavCrushItem>(item);
         if (!block || block->IsCrushed()) continue;
         if (block->IsFirstToCrush) return block;
         if (!highest || block->Height() > highest->Height()) highest = block;

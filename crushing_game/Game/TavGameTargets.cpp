@@ -47,7 +47,7 @@ void TavGame::ListZones() {
     for (TavItem* item : items) {
         Collider2D* collider = item->Collider();
         if (!collider) continue;
-        if (dynamic_cast<TavTargetTriggerItem*>(item)) mGoalZones.push_back(collider);
+        if (ComponentCast<TavTargetTriggerItem>(item)) mGoalZones.push_back(collider);
         if (item->GetObject().Name().starts_with(DangerPrefix)) mDangers.push_back(collider);
     }
 }
@@ -56,9 +56,9 @@ void TavGame::ProcessItems(float seconds) {
     TargetCounts counts;
     mEndangeredTargets.clear();
     for (TavItem* item : items) {
-        if (auto* target = dynamic_cast<TavTargetItem*>(item)) {
+        if (auto* target = ComponentCast<TavTargetItem>(item)) {
             ProcessTarget(*target, seconds, counts);
-        } else if (isPhysicsSleepingTillTheFirstCrush && dynamic_cast<TavCrushItem*>(item)) {
+        } else if (isPhysicsSleepingTillTheFirstCrush && ComponentCast<TavCrushItem>(item)) {
             HoldStill(item->Body());
         }
     }

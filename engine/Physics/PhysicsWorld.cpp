@@ -90,7 +90,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 Body* PhysicsWorld::FindBodyOf(const SceneObject& object) const {
     for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
         for (const auto& component : holder->Components()) {
-            auto* body = dynamic_cast<Body*>(component.get());
+            auto* body = ComponentCast<Body>(component.get());
             if (body && body->IsRunning() && &body->World() == this) return body;
         }
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "engine/Core/TypeIndex.h"
 #include "engine/Scene/Fields.h"
 
 namespace Engine {
@@ -31,6 +34,9 @@ public:
     void Read(Component& component, const DataNode& map, const FieldReader& reader) const;
 
 private:
+    template <class T>
+    friend T* ComponentCast(Component* component);
+
     using Factory = std::unique_ptr<Component> (*)();
 
     ComponentType(const std::type_info& type, Factory create, void (*describe)(Description<Component>&));
@@ -38,6 +44,26 @@ private:
     std::string mName;
     Factory mCreate;
     Description<Component> mDescription;
+    mutable std::vector<std::optional<bool>> mIsKindOf;  ///< By TypeIndex; filled as it is asked.
 };
+
+/// A dynamic_cast that remembers each class's answer. Lookups by type mostly miss, and a miss is the slow case.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+
+    auto& answers = component->GetType().mIsKindOf;
+    const std::size_t index = TypeIndex<T>();
+    if (index >= answers.size()) answers.resize(index + 1);
+    std::optional<bool>& isKind = answers[index];
+    if (!isKind.has_value()) isKind = dynamic_cast<T*>(component) != nullptr;
+    if (!*isKind) return nullptr;
+
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace Engine

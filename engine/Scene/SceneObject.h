@@ -131,7 +131,7 @@ private:
 
     template <class T>
     static T* Match(Component& component) {
-        return component.IsDoomed() ? nullptr : dynamic_cast<T*>(&component);
+        return component.IsDoomed() ? nullptr : ComponentCast<T>(&component);
     }
 
     template <class T>

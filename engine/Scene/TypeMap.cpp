@@ -11,11 +11,6 @@ void TypeMap::Clear() {
     }
 }
 
-std::size_t TypeMap::NextIndex() {
-    static std::size_t count = 0;
-    return count++;
-}
-
 void TypeMap::Store(std::size_t index, std::shared_ptr<void> value) {
     if (index >= mValues.size()) mValues.resize(index + 1);
     if (mValues[index]) throw Error("TypeMap: a value of this type is there already");

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Core/TypeIndex.h"
+
 namespace Engine {
 
 /// Owns at most one value of each type, found in constant time. Values are destroyed in the reverse order of making.
@@ -15,27 +17,20 @@ public:
 
     template <class T>
     T* Find() const {
-        const std::size_t index = IndexOf<T>();
+        const std::size_t index = TypeIndex<T>();
         return index < mValues.size() ? static_cast<T*>(mValues[index].get()) : nullptr;
     }
 
     template <class T, class... Arguments>
     T& Emplace(Arguments&&... arguments) {
         const std::shared_ptr<T> value = std::make_shared<T>(std::forward<Arguments>(arguments)...);
-        Store(IndexOf<T>(), value);
+        Store(TypeIndex<T>(), value);
         return *value;
     }
 
     void Clear();
 
 private:
-    template <class T>
-    static std::size_t IndexOf() {
-        static const std::size_t index = NextIndex();
-        return index;
-    }
-
-    static std::size_t NextIndex();
     void Store(std::size_t index, std::shared_ptr<void> value);
 
     std::vector<std::shared_ptr<void>> mValues;

@@ -140,7 +140,7 @@ void Canvas::Paint(QuadBatch& batch) {
     if (!IsRunning()) return;
     ForEachShown(GetObject(), Surroundings::Of(&GetObject()), [&](const SceneObject& object, const Surroundings& at) {
         for (const auto& component : object.Components().subspan(1)) {
-            const auto* graphic = component->IsRunning() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
+            const auto* graphic = component->IsRunning() ? ComponentCast<Graphic>(component.get()) : nullptr;
             if (!graphic) continue;
             batch.Place(at.Squeeze * object.GetTransform().LocalToWorld(), at.Tint, at.Greyness);
             graphic->Paint(batch, at.Area);
