@@ -34,7 +34,8 @@ void TavGame::ProcessControl(float seconds) {
     if (!mIsControlEnabled || !mLevel) return;
 
     const Input& input = Device::Current().Input();
-    if (input.Button(0).WentDown && !ProcessPress(input.PointerPosition())) return;
+    const bool isPressed = input.Button(0).WentDown && !input.IsPressTaken();
+    if (isPressed && !ProcessPress(input.PointerPosition())) return;
     mScore.Tick(seconds);
 }
 
