@@ -65,7 +65,7 @@ std::optional<Vec2> LevelRun::TapPoint(const Tav::TavCrushItem& block) const {
     constexpr Rect Reach{0.02f, 0.06f, 0.96f, 0.82f};
 
     const Camera& camera = *Camera::Main();
-    const Vec3 face = block.GetTransform().Position() - Vec3(0, 0, block.Mesh->SizeZ / 2);
+    const Vec3 face = block.GetTransform().Position() - Vec3(0, 0, block.Mesh->SizeZ * block.Mesh->Scale / 2);
     if (face.y < CloudTop || !Reach.Contains(Vec2(camera.WorldToViewportPoint(face)))) return std::nullopt;
 
     const Vec2 pixel(camera.WorldToScreenPoint(face));
