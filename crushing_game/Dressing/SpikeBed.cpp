@@ -70,6 +70,8 @@ void SpikeBed::OnBake() {
     FacetList facets;
     facets.AddWalls(FacetList::Ring({0, -size.y / 2, 0}, footprint / 2.0f), {0, PlateHeight, 0});
     facets.AddPyramid(FacetList::Ring({0, plateTop, 0}, footprint / 2.0f), {0, plateTop, 0});
+    // The underside: a mirrored ring runs the other way round.
+    facets.AddPyramid(FacetList::Ring({0, -size.y / 2, 0}, footprint * Vec2(-0.5f, 0.5f)), {0, -size.y / 2, 0});
     facets.EndSubMesh();
 
     const auto countAlong = [this](float length) { return Clamp(RoundToInt(length / Spacing), 1, MaxSpikesPerRow); };
