@@ -37,7 +37,7 @@ struct UIEvents {
     EventResetSelected cEventResetSelected;
     EventCollectibleChanged cEventCollectibleChanged;
 
-    static UIEvents& Current() { return Engine::Scene::Current().Shared<UIEvents>(); }
+    static UIEvents& Shared() { return Engine::Scene::Current().Shared<UIEvents>(); }
 };
 
 }  // namespace Zep

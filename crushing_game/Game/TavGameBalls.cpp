@@ -34,6 +34,7 @@ void TavGame::ProcessControl(float seconds) {
     if (!mIsControlEnabled || !mLevel) return;
 
     const Input& input = Device::Current().Input();
+    // Below a deep notch the buttons reach over the level, and a press on one must not also hit the block behind it.
     const bool isPressed = input.Button(0).WentDown && !input.IsPressTaken();
     if (isPressed && !ProcessPress(input.PointerPosition())) return;
     mScore.Tick(seconds);

@@ -2,7 +2,8 @@
 
 namespace Tav {
 
-/// Whoever shows the game: it is told of every result as it happens.
+/// Whoever shows the game: it is told of every result as it happens. The calls come from the middle of a pass over the
+/// items, so a handler only notes them, and loads or deletes levels and items at another time.
 class TavGameHandler {
 public:
     /// After a level has loaded, and at the end of every frame's work.

@@ -65,10 +65,4 @@ struct TavUIEvents {
     static TavUIEvents& Shared() { return Engine::Scene::Current().Shared<TavUIEvents>(); }
 };
 
-/// The event as a T, or null when it is of another class.
-template <class T>
-const T* EventAs(const TavUIEvents::Event* e) {
-    return dynamic_cast<const T*>(e);
-}
-
 }  // namespace Tav

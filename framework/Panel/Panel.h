@@ -44,10 +44,15 @@ public:
                           "Closing",  "ClosingReady", "Removing",     "Destroying"};
     }
 
-    /// Base of what panels send to their parents. Receivers test its class with dynamic_cast.
+    /// Base of what panels send to their parents.
     struct Event {
         virtual ~Event() = default;
     };
+    /// The event as a T, or null when it is of another class.
+    template <std::derived_from<Event> T>
+    static const T* EventAs(const Event* e) {
+        return dynamic_cast<const T*>(e);
+    }
     /// Sent when a panel's Closing ends.
     struct EventClosed : Event {};
     static const EventClosed cEventClosed;

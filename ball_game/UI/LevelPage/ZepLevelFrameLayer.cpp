@@ -35,11 +35,11 @@ void ZepLevelFrameLayer::SetCollectible(int counter, int allNumber) {
 }
 
 void ZepLevelFrameLayer::OnMenuButtonClicked() {
-    SendEventToParent(&UIEvents::Current().cEventMenuSelected);
+    SendEventToParent(&UIEvents::Shared().cEventMenuSelected);
 }
 
 void ZepLevelFrameLayer::OnRefreshButtonClicked() {
-    SendEventToParent(&UIEvents::Current().cEventResetSelected);
+    SendEventToParent(&UIEvents::Shared().cEventResetSelected);
 }
 
 }  // namespace Zep

@@ -28,7 +28,7 @@ void ZepLevelGameLayer::RefreshGameContainer() {
 }
 
 void ZepLevelGameLayer::OnCollectiblesAreChanged(int counter, int allNumber) {
-    auto& event = UIEvents::Current().cEventCollectibleChanged;
+    auto& event = UIEvents::Shared().cEventCollectibleChanged;
     event.counter = counter;
     event.allNumber = allNumber;
     SendEventToParent(&event);

@@ -11,8 +11,8 @@ void ZepLevelLayer::Describe(Engine::Fields<ZepLevelLayer>& fields) {
 }
 
 void ZepLevelLayer::OnEvent(Panel* sender, const Event* e) {
-    if (dynamic_cast<const UIEvents::EventMenuSelected*>(e) || dynamic_cast<const UIEvents::EventResetSelected*>(e) ||
-        dynamic_cast<const UIEvents::EventCollectibleChanged*>(e)) {
+    if (EventAs<UIEvents::EventMenuSelected>(e) || EventAs<UIEvents::EventResetSelected>(e) ||
+        EventAs<UIEvents::EventCollectibleChanged>(e)) {
         SendEventToParent(e);
     } else {
         LayerPanel::OnEvent(sender, e);

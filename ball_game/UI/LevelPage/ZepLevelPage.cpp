@@ -34,12 +34,12 @@ ZepGame& ZepLevelPage::Game() const {
 }
 
 void ZepLevelPage::OnEvent(Panel* sender, const Event* e) {
-    if (dynamic_cast<const UIEvents::EventMenuSelected*>(e)) {
+    if (EventAs<UIEvents::EventMenuSelected>(e)) {
         MenuPage.OpenPanel(false);
-    } else if (const auto* change = dynamic_cast<const UIEvents::EventCollectibleChanged*>(e)) {
+    } else if (const auto* change = EventAs<UIEvents::EventCollectibleChanged>(e)) {
         if (ZepLevelFrameLayer* frame = FrameLayer()) frame->SetCollectible(change->counter, change->allNumber);
     } else {
-        if (dynamic_cast<const UIEvents::EventResetSelected*>(e)) Game().ResetLevel();
+        if (EventAs<UIEvents::EventResetSelected>(e)) Game().ResetLevel();
         PagePanel::OnEvent(sender, e);
     }
 }

@@ -99,5 +99,23 @@ TEST_F(ScreenShapesTest, TheBarStaysWhereTheGameIgnoresTapsAndTheHandOnItsBlock)
     });
 }
 
+TEST_F(ScreenShapesTest, AButtonThatADeepNotchPushesOverABlockThrowsNoBall) {
+    LaunchIntoPlay();
+    const Engine::Vec2 block = PixelOf(*Game().ItemGetFirstCrush());
+    const Engine::Vec2 corner(0, Device().ScreenHeight() / 2);
+    const auto moveSafeCornerTo = [&](const Engine::Vec2& topLeft) {
+        Device().SetSafeArea(Rect::FromMinMax({topLeft.x, 0}, {Device().ScreenWidth(), topLeft.y}));
+        Step(2);
+    };
+    moveSafeCornerTo(corner);
+    moveSafeCornerTo(corner + block - PixelsOf(*Shown("Menu")).Center());
+    ASSERT_LT(glm::distance(PixelsOf(*Shown("Menu")).Center(), block), 1);
+
+    Press("Menu");
+    RunFor(2);
+    EXPECT_EQ(Page().Action(), Actions::Menu);
+    EXPECT_EQ(Game().Score(), 0);
+}
+
 }  // namespace
 }  // namespace Tav
