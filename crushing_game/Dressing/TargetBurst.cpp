@@ -19,6 +19,7 @@ void TargetBurst::OnAfterUpdate() {
         return;
     }
 
+    Effect->Clear();
     mTargets.clear();
     for (TavItem* item : Game->Items()) {
         if (auto* target = ComponentCast<TavTargetItem>(item)) mTargets.emplace_back(target);

@@ -53,14 +53,15 @@ std::vector<Tav::TavCrushItem*> LevelRun::Blocks() const {
     return blocks;
 }
 
-Tav::TavCrushItem* LevelRun::FindBlock(std::string_view name) const {
-    for (Tav::TavCrushItem* block : Blocks()) {
-        if (block->GetObject().Name() == name) return block;
+Tav::TavCrushItem* LevelRun::FindBlock(const Tav::TavGame& game, std::string_view name) {
+    for (Tav::TavItem* item : game.Items()) {
+        auto* block = dynamic_cast<Tav::TavCrushItem*>(item);
+        if (block && block->GetObject().Name() == name) return block;
     }
     return nullptr;
 }
 
-std::optional<Vec2> LevelRun::TapPoint(const Tav::TavCrushItem& block) const {
+std::optional<Vec2> LevelRun::TapPoint(const Tav::TavCrushItem& block) {
     constexpr float CloudTop = -3.5f;
     constexpr Rect Reach{0.02f, 0.06f, 0.96f, 0.82f};
 
@@ -69,8 +70,9 @@ std::optional<Vec2> LevelRun::TapPoint(const Tav::TavCrushItem& block) const {
     if (face.y < CloudTop || !Reach.Contains(Vec2(camera.WorldToViewportPoint(face)))) return std::nullopt;
 
     const Vec2 pixel(camera.WorldToScreenPoint(face));
-    const LayerMask taps = LayerMask::Of(mStage.Scene().Layers().Get("Taps"));
-    const std::optional<RayHit> hit = mStage.Scene().System<Physics3D>().Raycast(camera.ScreenPointToRay(pixel), taps);
+    const LayerMask taps = LayerMask::Of(block.GetScene().Layers().Get("Taps"));
+    const std::optional<RayHit> hit =
+        block.GetScene().System<Physics3D>().Raycast(camera.ScreenPointToRay(pixel), taps);
     return hit && hit->Collider == block.Mesh->InteractionCollider ? std::optional(pixel) : std::nullopt;
 }
 

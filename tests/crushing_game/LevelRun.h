@@ -58,9 +58,10 @@ public:
 
     /// The blocks that are still whole.
     std::vector<Tav::TavCrushItem*> Blocks() const;
-    Tav::TavCrushItem* FindBlock(std::string_view name) const;
+    Tav::TavCrushItem* FindBlock(std::string_view name) const { return FindBlock(*mGame, name); }
+    static Tav::TavCrushItem* FindBlock(const Tav::TavGame& game, std::string_view name);
     /// A pixel at which a player can see and tap the block now, clear of the screen's edges and of the clouds.
-    std::optional<Engine::Vec2> TapPoint(const Tav::TavCrushItem& block) const;
+    static std::optional<Engine::Vec2> TapPoint(const Tav::TavCrushItem& block);
     /// Queues a tap for the next frame; false when the block is out of reach or no ball is in stock.
     [[nodiscard]] bool Tap(const Tav::TavCrushItem& block);
 

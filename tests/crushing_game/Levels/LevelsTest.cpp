@@ -20,10 +20,6 @@ class Level : public SceneTest, public testing::WithParamInterface<int> {
 protected:
     Level() : SceneTest("crushing_game") {}
 
-    void SetUp() override {
-        if (!Play::Stored(GetParam(), "solution")) GTEST_SKIP() << "Not designed yet";
-    }
-
     void Start() {
         Step();  // The camera follows a new window shape in the next frame.
         mRun.Start(GetParam());
@@ -44,7 +40,7 @@ protected:
         for (float lastTap = 0; mRun.Outcome() == Outcomes::Undecided && mRun.Time() < lastTap + Patience;) {
             mRun.RunFor(random.Range(0.3f, longestPause));
             std::vector<Tav::TavCrushItem*> blocks = mRun.Blocks();
-            std::erase_if(blocks, [this](const auto* block) { return !mRun.TapPoint(*block); });
+            std::erase_if(blocks, [](const auto* block) { return !LevelRun::TapPoint(*block); });
             if (blocks.empty()) continue;
 
             const Tav::TavCrushItem& block = *blocks[random.Range(0, static_cast<int>(blocks.size()))];
@@ -78,6 +74,20 @@ TEST_P(Level, StandsStillWhenUntouched) {
         EXPECT_LT(glm::distance(item->Position(), place), 0.05f) << item->GetObject().Name();
 }
 
+// A target that rests beside the view is lost, also while the camera is flying in.
+TEST_P(Level, KeepsItsTargetsInViewFromTheFirstFrame) {
+    Start();
+    mRun.Game().SetCameraToBeginAnimation();
+    mRun.Game().PlayBeginAnimation();
+    do {
+        Step();
+        for (const Tav::TavItem* item : mRun.Game().Items()) {
+            const auto* target = dynamic_cast<const Tav::TavTargetItem*>(item);
+            ASSERT_TRUE(!target || target->Action == Tav::TavTargetItem::Actions::InGame) << mRun.Time() << " s";
+        }
+    } while (mRun.Game().IsPlayingBeginAnimation());
+}
+
 TEST_P(Level, SolutionIsPerfectAtEveryFrameRateAndInEveryWindow) {
     const std::pair<int, Vec2i> settings[] = {
         {60, {540, 960}}, {30, {540, 1200}}, {120, {768, 1024}}, {60, {1280, 720}}};
@@ -97,9 +107,9 @@ TEST_P(Level, SolutionForgivesTapsATenthOfASecondOff) {
     }
 }
 
-TEST_P(Level, CarelessPlayMissesPerfectAlikeInEveryWindow) {
-    if (GetParam() < FirstLevelThatCanBeLost) return;
+class LaterLevel : public Level {};
 
+TEST_P(LaterLevel, CarelessPlayMissesPerfectAlikeInEveryWindow) {
     const std::string_view outcome = PlayOut(Stored("careless"));
     EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready"));
     Device().SetScreenSize({1280, 720});
@@ -116,6 +126,8 @@ TEST_P(Level, RandomPlayMeetsNoDeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shipped, LaterLevel, testing::Range(FirstLevelThatCanBeLost, LevelCount + 1),
+                         testing::PrintToStringParamName());
 
 class FirstLevel : public SceneTest {
 protected:
