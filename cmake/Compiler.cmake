@@ -19,6 +19,10 @@ if(SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings clones share one cache, and precompiled headers do not defeat it.

@@ -1,5 +1,7 @@
 #include "engine/Animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/Scene.h"

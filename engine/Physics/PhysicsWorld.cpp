@@ -132,7 +132,8 @@ void PhysicsWorld::FindNewTouches() {
     mTouches.clear();
     for (const auto& [one, other] : mReportedPairs) mTouches.emplace_back(*one, *other);
     std::ranges::sort(mTouches, {}, &Touch::Ids);
-    mTouches.erase(std::ranges::unique(mTouches, {}, &Touch::Ids).begin(), mTouches.end());
+    const auto isSame = [](const Touch& one, const Touch& other) { return one.Ids == other.Ids; };
+    mTouches.erase(std::unique(mTouches.begin(), mTouches.end(), isSame), mTouches.end());
     std::ranges::set_difference(mTouches, mPreviousTouches, std::back_inserter(mBegunThisFrame), {}, &Touch::Ids,
                                 &Touch::Ids);
 }

@@ -1,5 +1,7 @@
 #include "engine/Rendering/Material.h"
 
+#include <fmt/format.h>
+
 #include "engine/Rendering/OptionalKey.h"
 #include "engine/Rendering/Texture.h"
 

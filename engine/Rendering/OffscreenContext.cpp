@@ -1,9 +1,12 @@
 #include "engine/Rendering/OffscreenContext.h"
 
 #define EGL_NO_X11
+#include <array>
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <dlfcn.h>
+#include <fmt/format.h>
 
 #include "engine/Core/Error.h"
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
+
+#include <fmt/format.h>
 
 #include "engine/Core/Error.h"
 

@@ -1,5 +1,7 @@
 #include "engine/Rendering/Sprite.h"
 
+#include <fmt/format.h>
+
 #include "engine/Rendering/OptionalKey.h"
 
 namespace Engine {

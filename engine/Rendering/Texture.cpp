@@ -1,7 +1,10 @@
 #include "engine/Rendering/Texture.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/Rendering/OptionalKey.h"
 #include "engine/Rendering/RenderTexture.h"

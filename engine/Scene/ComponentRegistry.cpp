@@ -23,4 +23,10 @@ const ComponentType& ComponentRegistry::Get(std::string_view name) const {
     throw Error(fmt::format("there is no component '{}'; there are {}", name, fmt::join(names, ", ")));
 }
 
+std::vector<const ComponentType*> ComponentRegistry::Types() const {
+    std::vector<const ComponentType*> types;
+    for (const auto& entry : mTypes) types.push_back(entry.second);
+    return types;
+}
+
 }  // namespace Engine

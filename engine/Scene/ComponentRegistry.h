@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Scene/ComponentType.h"
 
@@ -21,6 +22,8 @@ public:
     const ComponentType* Find(std::string_view name) const;
     /// An unknown name is an Error that lists the known ones.
     const ComponentType& Get(std::string_view name) const;
+    /// Ordered by name.
+    std::vector<const ComponentType*> Types() const;
 
 private:
     std::map<std::string, const ComponentType*, std::less<>> mTypes;

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/Device/Device.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Sdk/AnalyticsService.h"

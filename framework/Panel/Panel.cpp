@@ -1,5 +1,7 @@
 #include "framework/Panel/Panel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Animation/Animator.h"

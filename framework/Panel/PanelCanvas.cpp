@@ -1,5 +1,7 @@
 #include "framework/Panel/PanelCanvas.h"
 
+#include <algorithm>
+
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
 #include "engine/Rendering/Camera.h"

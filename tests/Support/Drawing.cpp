@@ -1,5 +1,7 @@
 #include "tests/Support/Drawing.h"
 
+#include <fmt/format.h>
+
 #include "engine/Rendering/RenderSystem.h"
 
 void Engine::PrintTo(const Color32& color, std::ostream* out) {

@@ -1,5 +1,7 @@
 #include "tests/crushing_game/GameRun.h"
 
+#include <fmt/format.h>
+
 #include "crushing_game/Components.h"
 #include "crushing_game/Game/TavTargetItem.h"
 #include "engine/Rendering/Camera.h"

@@ -1,5 +1,7 @@
 #include "crushing_game/UI/LevelPage/TavLevelPage.h"
 
+#include <fmt/format.h>
+
 #include "crushing_game/Game/TavGame.h"
 #include "crushing_game/Game/TavGlobals.h"
 #include "crushing_game/UI/LevelPage/TavLevelFrameLayer.h"

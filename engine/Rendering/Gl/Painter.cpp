@@ -2,6 +2,8 @@
 
 #include <list>
 
+#include <fmt/format.h>
+
 #include "engine/Core/Error.h"
 #include "engine/Core/Log.h"
 #include "engine/Rendering/Gl/MeshMirror.h"

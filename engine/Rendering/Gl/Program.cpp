@@ -1,5 +1,8 @@
 #include "engine/Rendering/Gl/Program.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Core/Error.h"

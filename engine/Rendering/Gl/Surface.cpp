@@ -1,5 +1,7 @@
 #include "engine/Rendering/Gl/Surface.h"
 
+#include <fmt/format.h>
+
 #include "engine/Core/Error.h"
 
 namespace Engine::Gl {

@@ -1,5 +1,7 @@
 #include "framework/Common/Toolkit/Debugging.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Core/Log.h"

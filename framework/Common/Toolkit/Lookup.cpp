@@ -1,5 +1,7 @@
 #include "framework/Common/Toolkit/Lookup.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Scene/Scene.h"

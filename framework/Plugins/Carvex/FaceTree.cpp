@@ -1,5 +1,6 @@
 #include "framework/Plugins/Carvex/FaceTree.h"
 
+#include <algorithm>
 #include <bit>
 #include <numeric>
 #include <utility>

@@ -33,7 +33,7 @@ int numberOf(const Vertex& vertex, const Face& face) {
 
 std::array<Vertex*, 3> verticesFrom(int firstVertex, const Face& face) {
     std::array<Vertex*, 3> vertices = face.getVertices();
-    std::ranges::rotate(vertices, vertices.begin() + (firstVertex - 1));
+    std::rotate(vertices.begin(), vertices.begin() + (firstVertex - 1), vertices.end());
     return vertices;
 }
 

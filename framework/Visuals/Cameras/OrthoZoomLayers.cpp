@@ -1,7 +1,6 @@
 #include "framework/Visuals/Cameras/OrthoZoomLayers.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "framework/Visuals/Cameras/OrthoCamera.h"
 #include "framework/Visuals/Sprites/AnySprite.h"
@@ -17,7 +16,8 @@ void OrthoZoomLayer::Describe(Engine::Fields<OrthoZoomLayer>& fields) {
 }
 
 void OrthoZoomLayers::LoadLayers() {
-    for (OrthoZoomLayer& layer : std::views::reverse(Layers)) {
+    for (auto next = Layers.rbegin(); next != Layers.rend(); ++next) {
+        OrthoZoomLayer& layer = *next;
         if (!layer.LayerObject || InvisibleOffset == 0) continue;
         layer.LayerOriginalPosition = layer.LayerObject->GetTransform().Position();
         layer.LayerObject->SetActive(true);
@@ -29,7 +29,8 @@ void OrthoZoomLayers::RefreshLayers() {
     if (!camera) return;
 
     bool isCovered = false;
-    for (const OrthoZoomLayer& layer : std::views::reverse(Layers)) {
+    for (auto next = Layers.rbegin(); next != Layers.rend(); ++next) {
+        const OrthoZoomLayer& layer = *next;
         if (!layer.LayerObject) continue;
         const float excess = camera->GetViewHeight() - layer.VisibleHeight;
         const bool isVisible = !isCovered && excess >= 0;

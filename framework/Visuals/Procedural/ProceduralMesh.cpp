@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/Core/ScopedValue.h"
 #include "engine/Device/Device.h"
 #include "engine/Physics/Collider3D.h"

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Fields.h"

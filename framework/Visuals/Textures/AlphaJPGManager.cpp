@@ -1,5 +1,7 @@
 #include "framework/Visuals/Textures/AlphaJPGManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Core/Log.h"

@@ -1,5 +1,7 @@
 #include "framework/Visuals/Textures/AlphaJPGSprite.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Core/Log.h"

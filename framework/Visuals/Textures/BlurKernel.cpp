@@ -34,7 +34,7 @@ std::vector<BlurSample> BuildBlurKernel(GaussianBlur::BlurTypes type, const Blur
                 kernel.push_back({offset, Engine::FloorToInt(weight / heaviest * GaussianBlur::blurForceOne)});
         }
     }
-    std::ranges::rotate(kernel, std::ranges::find(kernel, Engine::Vec2i(), &BlurSample::Offset));
+    std::rotate(kernel.begin(), std::ranges::find(kernel, Engine::Vec2i(), &BlurSample::Offset), kernel.end());
     return kernel;
 }
 

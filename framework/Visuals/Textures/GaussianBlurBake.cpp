@@ -1,4 +1,6 @@
 // GaussianBlur::CreateBlurBitmap.
+#include <algorithm>
+
 #include "framework/Visuals/Textures/BlurKernel.h"
 #include "framework/Visuals/Textures/Channels.h"
 #include "framework/Visuals/Textures/GaussianBlur.h"

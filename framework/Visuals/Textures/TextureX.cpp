@@ -1,5 +1,7 @@
 #include "framework/Visuals/Textures/TextureX.h"
 
+#include <algorithm>
+
 #include "framework/Visuals/Textures/Channels.h"
 #include "framework/Visuals/Textures/TextureXScaling.h"
 

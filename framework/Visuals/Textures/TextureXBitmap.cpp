@@ -1,5 +1,7 @@
 #include "framework/Visuals/Textures/TextureXBitmap.h"
 
+#include <algorithm>
+
 namespace Corvand::Visuals {
 
 TextureXBitmap::TextureXBitmap(std::vector<Engine::Color32> pixels, int width, int height, bool hasAlpha)

@@ -1,5 +1,6 @@
 #include "framework/Visuals/Textures/TextureXPOTPixels.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <fmt/format.h>

@@ -1,5 +1,6 @@
 #include "framework/Visuals/Textures/TextureXScaling.h"
 
+#include <algorithm>
 #include <bit>
 #include <numeric>
 

@@ -1,5 +1,7 @@
 #include "framework/Visuals/Textures/TextureXStatistics.h"
 
+#include <algorithm>
+
 #include "engine/Rendering/Texture.h"
 #include "framework/Visuals/Textures/TextureXBitmap.h"
 #include "framework/Visuals/Tools/HSBColor.h"

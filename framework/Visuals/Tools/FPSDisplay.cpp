@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/Core/Log.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Rendering/Texture.h"

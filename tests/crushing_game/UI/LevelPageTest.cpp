@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "crushing_game/UI/LevelPage/TavLevelFrameLayer.h"
 #include "crushing_game/UI/LevelPage/TavLevelGameLayer.h"
 #include "engine/Widgets/CanvasImage.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/Support/AllocationCounter.h"
 #include "tests/engine/Physics/PhysicsTest.h"
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Rendering/Primitives.h"
 #include "tests/engine/Physics/PhysicsTest.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Widgets/Canvas.h"
 #include "engine/Widgets/RectTransform.h"
 #include "framework/Panel/ContentScaler.h"

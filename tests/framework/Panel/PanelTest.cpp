@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/Support/AllocationCounter.h"
 #include "tests/framework/Panel/PanelFixture.h"
 

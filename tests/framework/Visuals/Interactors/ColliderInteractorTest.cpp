@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/Physics/Collider2D.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "framework/Common/Toolkit/Destruction.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Rendering/SpriteRenderer.h"
 #include "framework/Common/Globals.h"
 #include "framework/Visuals/Textures/AlphaChannel.h"
