@@ -1,5 +1,6 @@
 #include "framework/Visuals/Textures/TextureScale.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/Rendering/Texture.h"
