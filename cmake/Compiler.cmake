@@ -17,6 +17,12 @@ if(SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang 14 cannot assemble a coroutine with this check.
+        add_compile_options(-fno-sanitize=function)
+        # As GCC does.
+        add_compile_definitions(__SANITIZE_ADDRESS__)
+    endif()
 endif()
 
 if(FUZZ)
