@@ -2,11 +2,12 @@
 #include <cmath>
 
 #include "engine/Core/Utf8.h"
+#include "engine/Device/WindowlessDevice.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/Markup.h"
 #include "engine/Text/TextLayout.h"
 #include "tests/Fuzzing/Targets.h"
-#include "tests/Support/Stage.h"
 
 namespace Fuzzing {
 namespace {
@@ -40,9 +41,10 @@ void Markup(std::string_view input) {
                 "plain text stays as it is");
     }
 
-    Testing::Stage stage;
-    const auto regular = stage.Scene().Assets().Get<Font>("Fonts/Quicksand-Medium.ttf");
-    const auto bold = stage.Scene().Assets().Get<Font>("Fonts/Quicksand-Bold.ttf");
+    const WindowlessDevice device;
+    Scene scene(StandardAssetFolders(""));
+    const auto regular = scene.Assets().Get<Font>("Fonts/Quicksand-Medium.ttf");
+    const auto bold = scene.Assets().Get<Font>("Fonts/Quicksand-Bold.ttf");
     const int count = static_cast<int>(characters.size());
     RequireSoundLayout(
         input, count,

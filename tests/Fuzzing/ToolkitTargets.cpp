@@ -2,11 +2,13 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Device/WindowlessDevice.h"
+#include "engine/Rendering/RenderSystem.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Common/Globals.h"
+#include "framework/Common/PlatformGlobals.h"
 #include "framework/Common/Toolkit/ExportData.h"
 #include "framework/Common/Toolkit/Tags.h"
 #include "framework/Common/Toolkit/ValueText.h"
-#include "framework/Components.h"
 #include "tests/Fuzzing/Targets.h"
 
 namespace Fuzzing {
@@ -93,7 +95,8 @@ void TagFormatter(std::string_view input) {
     const Engine::WindowlessDevice device;
     Engine::Scene scene({});
     // Language tags need the application object, whose texts are their keys.
-    Corvand::RegisterComponents(scene.Components());
+    Engine::RenderSystem::AddTo(scene);
+    scene.Components().Add<Corvand::Common::Globals, Corvand::Common::PlatformGlobals>();
     scene.Assets().AddFile("Main.yaml",
                            "children: [{ tag: Globals, Globals: {}, children: [{ PlatformGlobals: {} }] }]");
     scene.Load("Main");
