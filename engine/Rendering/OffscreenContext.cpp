@@ -12,10 +12,10 @@
 
 #ifdef __SANITIZE_ADDRESS__
 /// Read by the leak checker: the desktop bus library keeps its connection until the process ends.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
-extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 #endif

@@ -163,7 +163,7 @@ void RenderSystem::Collect(const View& view, std::optional<LayerMask> mask) {
     }
     mDrawList.Begin(view);
     // By index, because a renderer may start others.
-    for (std::size_t i = 0; i < mRenderers.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < mRenderers.size(); ++i) {
         Renderer& renderer = *mRenderers[i];
         const bool isShown = renderer.IsOverlay() ? !mask : mask && mask->Contains(renderer.GetObject().Layer());
         if (!isShown) continue;

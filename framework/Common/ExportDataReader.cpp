@@ -10,6 +10,14 @@ namespace Corvand::Common {
 
 using namespace Toolkit;
 
+namespace {
+
+bool IsStructural(char c) {
+    return c == ExportData_BranchOpen || c == ExportData_BranchClose || c == ExportData_BranchEqual;
+}
+
+}  // namespace
+
 void ExportDataReader::Read() {
     for (ReadChunk(); ExportTextLastCommand == ExportData_BranchOpen; ReadChunk()) ReadBranch(1);
 }
@@ -59,13 +67,11 @@ std::string ExportDataReader::ReadChunk() {
 
         if (c == '"') {
             isQuoted = !isQuoted;
-        } else if (isQuoted) {
-            chunk += c;
-        } else if (c == ';') {
+        } else if (!isQuoted && c == ';') {
             isComment = true;
-        } else if (c == ' ' || c == '\t' || isLineBreak) {
+        } else if (!isQuoted && (c == ' ' || c == '\t' || isLineBreak)) {
             if (!std::exchange(hasBlank, true)) chunk += ' ';
-        } else if (c == ExportData_BranchOpen || c == ExportData_BranchClose || c == ExportData_BranchEqual) {
+        } else if (!isQuoted && IsStructural(c)) {
             ExportTextLastCommand = c;
             return chunk;
         } else {
@@ -79,7 +85,7 @@ std::string ExportDataReader::ReadChunk() {
 void ExportDataReader::Fail(std::string_view problem) const {
     std::string path;
     for (const ExportDataBranch* branch = CurrentBranch; branch; branch = branch->Parent) {
-        path = (branch->Parent ? "/" : "") + branch->Name + path;
+        path.insert(0, (branch->Parent ? "/" : "") + branch->Name);
     }
     throw Engine::Error(fmt::format("{} at line:{} path:{}", problem, ExportLineIndex, path));
 }

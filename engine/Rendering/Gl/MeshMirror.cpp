@@ -19,7 +19,7 @@ Stream StreamOf(Attribute location, const std::vector<T>& values) {
 
 /// GL takes offsets into the bound buffer as pointers.
 const void* AsOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);
 }
 
 }  // namespace

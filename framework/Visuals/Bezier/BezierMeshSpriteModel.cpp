@@ -152,6 +152,7 @@ void BezierMeshSprite::FillMesh(Engine::Mesh& mesh, std::span<const std::unique_
     mesh.SetColors(colors);
     if (Material2) {
         std::vector<Engine::Vec4> secondChannel;
+        secondChannel.reserve(uvs.size());
         for (const Vec2& uv : uvs) secondChannel.emplace_back(uv, 0, 0);
         mesh.SetWideUVs(1, secondChannel);
     }

@@ -81,7 +81,7 @@ const std::vector<Engine::Handle<AnySprite>>& AnySprite::Children() {
         mChildren.emplace_back(child.GetObject().GetComponent<AnySprite>());
     }
     // By index, because loading a child may change the hierarchy and come back here.
-    for (std::size_t i = 0; i < mChildren.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < mChildren.size(); ++i) {
         if (mChildren[i]) mChildren[i]->LoadComponent();
     }
     return mChildren;
@@ -259,7 +259,7 @@ void AnySprite::RefreshTransparencyOnChildren() {
     if (mTransparency < 0) return;
     const std::vector<Engine::Handle<AnySprite>>& children = Children();
     // By index, because a child that switches on or off may change the list.
-    for (std::size_t i = 0; i < children.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i]) children[i]->RefreshTransparency(mColor.A * mTransparency);
     }
 }

@@ -39,6 +39,7 @@ void TextureScale::ScaleAllRows() {
     const int sliceCount = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, h2);
     const int sliceRows = h2 / sliceCount;
     std::vector<std::jthread> workers;  // Joined on the way out.
+    workers.reserve(sliceCount - 1);
     for (int slice = 0; slice < sliceCount - 1; ++slice) {
         workers.emplace_back([=, this] { ScaleRows({slice * sliceRows, (slice + 1) * sliceRows}); });
     }
