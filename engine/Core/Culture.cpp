@@ -37,7 +37,6 @@ Culture::Culture(std::string_view name) : mName(icu::Locale::createCanonical(std
     const icu::DecimalFormatSymbols symbols(icu::Locale(mName.c_str()), status);
     if (U_FAILURE(status)) return;
     mDecimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-    mGroupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
 }
 
 Culture Culture::OfSystem() {

@@ -15,9 +15,6 @@ public:
     /// What the user has chosen in the operating system.
     static Culture OfSystem();
 
-    const std::string& DecimalSeparator() const { return mDecimalSeparator; }
-    const std::string& GroupSeparator() const { return mGroupSeparator; }
-
     std::string ToUpper(std::string_view text) const;
     std::string ToLower(std::string_view text) const;
 
@@ -32,7 +29,6 @@ private:
 
     std::string mName;
     std::string mDecimalSeparator = ".";
-    std::string mGroupSeparator = ",";
 };
 
 }  // namespace Engine

@@ -42,16 +42,6 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
     return unit == Vec3(0) ? Quat() : glm::angleAxis(glm::radians(degrees), unit);
 }
 
-Quat LookRotation(const Vec3& forward, const Vec3& up) {
-    const Vec3 z = Normalized(forward);
-    if (z == Vec3(0)) return {};
-
-    Vec3 x = Normalized(glm::cross(up, z));
-    if (x == Vec3(0)) x = Normalized(glm::cross(std::abs(z.z) < 0.9f ? Vec3(0, 0, -z.y) : Vec3(0, 1, 0), z));
-    if (x == Vec3(0)) x = Vec3(0, 0, -z.x);
-    return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
-}
-
 Quat Blend(const Quat& from, const Quat& to, float ratio) {
     const float share = Clamp01(ratio);
     const Quat near = glm::dot(from, to) < 0 ? -to : to;

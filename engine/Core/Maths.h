@@ -78,8 +78,6 @@ Quat FromEuler(const Vec3& degrees);
 /// The inverse of FromEuler, each angle from 0 up to 360.
 Vec3 ToEuler(const Quat& rotation);
 Quat AngleAxis(float degrees, const Vec3& axis);
-/// The rotation whose z axis points along `forward`; the identity when that is zero.
-Quat LookRotation(const Vec3& forward, const Vec3& up = {0, 1, 0});
 /// Normalised linear blend along the shorter way; the ratio is limited to 0..1.
 Quat Blend(const Quat& from, const Quat& to, float ratio);
 

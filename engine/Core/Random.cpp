@@ -22,11 +22,6 @@ float Random::Value() {
     return static_cast<float>(NextBits() >> 8) * 0x1p-24f;
 }
 
-double Random::PreciseValue() {
-    const std::uint64_t high = NextBits();
-    return static_cast<double>((high << 21) | (NextBits() >> 11)) * 0x1p-53;
-}
-
 float Random::Range(float from, float to) {
     // In doubles, where the distance between any two floats is finite.
     return static_cast<float>(from + (static_cast<double>(to) - from) * Value());

@@ -17,8 +17,6 @@ public:
     std::uint32_t NextBits();
     /// From 0 up to, but without, 1.
     float Value();
-    /// From 0 up to, but without, 1, with 53 random bits.
-    double PreciseValue();
     /// Between the two ends, which may come in either order.
     float Range(float from, float to);
     /// From `from` towards `to`, which is left out; `from` when they are equal.

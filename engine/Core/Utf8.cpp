@@ -54,16 +54,6 @@ std::u16string ToUtf16(std::string_view text) {
     return units;
 }
 
-std::string FromUtf16(std::u16string_view units) {
-    std::string text;
-    for (std::size_t offset = 0; offset < units.size();) {
-        char32_t codePoint = 0;
-        U16_NEXT(units, offset, units.size(), codePoint);
-        Append(text, codePoint);
-    }
-    return text;
-}
-
 bool IsWhiteSpace(char32_t codePoint) {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }

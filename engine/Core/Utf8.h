@@ -16,7 +16,6 @@ void Append(std::string& text, char32_t codePoint);
 std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view codePoints);
 std::u16string ToUtf16(std::string_view text);
-std::string FromUtf16(std::u16string_view units);
 
 bool IsWhiteSpace(char32_t codePoint);
 bool IsLetter(char32_t codePoint);

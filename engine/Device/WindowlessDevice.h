@@ -23,8 +23,6 @@ public:
     /// The whole screen, unless set.
     Rect SafeArea() const override { return mSafeArea.value_or(Rect::FromMinMax({}, mScreenSize)); }
     void SetSafeArea(const Rect& area) { mSafeArea = area; }
-    Engine::Orientation Orientation() const override { return mOrientation.value_or(Device::Orientation()); }
-    void SetOrientation(Engine::Orientation orientation) { mOrientation = orientation; }
     bool IsFullScreen() const override { return mIsFullScreen; }
     void SetFullScreen(bool isFullScreen) override { mIsFullScreen = isFullScreen && mIsFullScreenAllowed; }
     void SetFullScreenAllowed(bool isAllowed) { mIsFullScreenAllowed = isAllowed; }
@@ -54,7 +52,6 @@ private:
     Vec2i mScreenSize{540, 960};
     float mScreenDensity = 96;
     std::optional<Rect> mSafeArea;
-    std::optional<Engine::Orientation> mOrientation;
     bool mIsFullScreen = false;
     bool mIsFullScreenAllowed = true;
     Engine::Platform mPlatform = Engine::Platform::Linux;

@@ -23,7 +23,6 @@ public:
 
     /// See RenderQueue. The shader's unless it has been set.
     int Queue() const { return mQueue.value_or(mShader ? mShader->Source().Queue : RenderQueue::Opaque); }
-    void SetQueue(int queue) { mQueue = queue; }
 
     void SetFloat(PropertyId name, float value) { Properties.SetFloat(name, value); }
     void SetColor(PropertyId name, const Color& value) { Properties.SetColor(name, value); }

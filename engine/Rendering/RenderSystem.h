@@ -30,7 +30,6 @@ public:
 
     /// Borrowed until it is replaced; null stops the drawing.
     void Attach(Graphics* graphics) { mGraphics = graphics; }
-    bool IsDrawing() const { return mGraphics != nullptr; }
 
     /// An index into QualityLevels; the setter throws for any other.
     int QualityIndex() const { return mQualityIndex; }

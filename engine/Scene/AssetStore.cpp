@@ -34,11 +34,6 @@ std::vector<fs::path> StandardAssetFolders(std::string_view program) {
 
 AssetStore::AssetStore(Scene& scene, std::vector<fs::path> folders) : mScene(scene), mFolders(std::move(folders)) {}
 
-void AssetStore::AddFolder(fs::path folder) {
-    mFolders.insert(mFolders.begin(), std::move(folder));
-    std::erase_if(mDocuments, [](const auto& entry) { return !entry.second; });
-}
-
 void AssetStore::AddFile(const std::string& name, std::string contents) {
     RequireInsideFolders(name);
     mMemoryFiles[name] = std::move(contents);

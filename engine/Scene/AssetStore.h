@@ -24,8 +24,6 @@ class AssetStore {
 public:
     AssetStore(Scene& scene, std::vector<std::filesystem::path> folders);
 
-    /// Searched before the folders that the store has already.
-    void AddFolder(std::filesystem::path folder);
     /// A file in memory, which hides one of the same name on disk.
     void AddFile(const std::string& name, std::string contents);
 

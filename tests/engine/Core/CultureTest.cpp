@@ -14,7 +14,6 @@ TEST(Culture, CasingFollowsTheLanguage) {
 
 TEST(Culture, NumbersUseItsSeparators) {
     const Culture german("de-DE");
-    EXPECT_EQ(german.GroupSeparator(), ".");
     EXPECT_EQ(german.Format(1234.5f), "1234,5");
     EXPECT_EQ(german.FormatFixed(1234.5, 2), "1234,50");
 }

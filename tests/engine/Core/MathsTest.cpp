@@ -19,12 +19,6 @@ TEST(Maths, EulerAnglesReadBackAsTheSameRotation) {
     }
 }
 
-TEST(Maths, LookRotationCopesWithAnUpAlongTheView) {
-    for (const Vec3& forward : {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, -1)}) {
-        EXPECT_LT(glm::distance(LookRotation(forward, forward) * Vec3(0, 0, 1), forward), 1e-6f);
-    }
-}
-
 TEST(Maths, ConversionToIntegersSaturates) {
     EXPECT_EQ(TruncateToInt(1e30), std::numeric_limits<int>::max());
     EXPECT_EQ(FloorToInt(-Infinity), std::numeric_limits<int>::min());

@@ -42,18 +42,15 @@ TEST(Random, FloatsAndDirectionsCoverTheirRange) {
     Random random;
     Vec3 directions;
     double sum = 0;
-    double preciseSum = 0;
     for (int i = 0; i < Draws; ++i) {
         const float value = random.Range(3.0f, -1.0f);
         ASSERT_TRUE(value >= -1 && value <= 3);
         sum += value;
-        preciseSum += random.PreciseValue();
         const Vec3 direction = random.UnitVector();
         ASSERT_NEAR(glm::length(direction), 1, 1e-6);
         directions += direction;
     }
     EXPECT_NEAR(sum / Draws, 1, 0.06);
-    EXPECT_NEAR(preciseSum / Draws, 0.5, 0.02);
     EXPECT_LT(glm::length(directions) / Draws, 0.05);
     EXPECT_TRUE(std::isfinite(random.Range(-3e38f, 3e38f)));
 }

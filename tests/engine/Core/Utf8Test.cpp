@@ -10,13 +10,11 @@ TEST(Utf8, ConvertsSequencesOfEveryLength) {
     EXPECT_TRUE(ToCodePoints(text) == U"aé€𝄞");
     EXPECT_TRUE(ToUtf16(text) == u"aé€𝄞");
     EXPECT_EQ(FromCodePoints(U"aé€𝄞"), text);
-    EXPECT_EQ(FromUtf16(u"aé€𝄞"), text);
 }
 
 TEST(Utf8, ReplacesWhatIsNotUnicodeAndReadsOn) {
     EXPECT_TRUE(ToCodePoints("\xFFz\xE2\x82") == U"\uFFFDz\uFFFD");
     EXPECT_TRUE(ToCodePoints("\xC0\xAF") == U"\uFFFD\uFFFD") << "an overlong slash";
-    EXPECT_EQ(FromUtf16(std::u16string{0xD834, u'z', 0xD834}), "\uFFFDz\uFFFD");
     EXPECT_EQ(FromCodePoints(std::u32string{0x110000}), "\uFFFD");
 }
 

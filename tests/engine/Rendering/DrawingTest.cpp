@@ -306,10 +306,10 @@ TEST_F(DrawingTest, GlObjectsGoWithTheirAssetsAndAssetsOutliveTheirContext) {
         Step();
         return mDrawing->Graphics().LiveObjectCount();
     };
-    countAfterShowing("lighting");
-    const int settled = countAfterShowing("sprites");
-    countAfterShowing("lighting");
-    EXPECT_EQ(countAfterShowing("sprites"), settled);
+    countAfterShowing("Lighting");
+    const int settled = countAfterShowing("SpriteRenderers");
+    countAfterShowing("Lighting");
+    EXPECT_EQ(countAfterShowing("SpriteRenderers"), settled);
 
     const Image before = Draw();
     mDrawing.emplace();
