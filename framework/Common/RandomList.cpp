@@ -18,6 +18,7 @@ namespace Corvand::Common {
 namespace {
 
 constexpr int MinValuesNumber = 100;
+constexpr int MaxValuesNumber = 1'000'000;
 
 /// To 32 bits, as two's complement overflows.
 int Wrap(std::int64_t value) {
@@ -56,7 +57,7 @@ int RandomList::DeviceSeed() const {
 
 void RandomList::SetScatteringSeed(int seedValue) {
     mSeed = seedValue;
-    ValuesNumber = std::max(ValuesNumber, MinValuesNumber);
+    ValuesNumber = std::clamp(ValuesNumber, MinValuesNumber, MaxValuesNumber);
     mRandomValues.resize(ValuesNumber);
 
     Engine::Random& random = Engine::Device::Current().Random();

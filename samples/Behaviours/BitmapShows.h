@@ -154,6 +154,7 @@ private:
 
     static void DrawRing(Bitmap& bitmap, float thickness, float border, float stepAngle, float borderExpRatio) {
         std::vector<Corvand::Visuals::TextureXCircleArc> arcs;
+        arcs.reserve(std::size(Palette));
         for (const auto& color : Palette) arcs.emplace_back(1, color, thickness, border, 90, stepAngle, borderExpRatio);
         TextureX::DrawCircleArcs(bitmap, Middle, Middle, 52, 30, {}, arcs);
     }
