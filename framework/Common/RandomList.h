@@ -22,7 +22,7 @@ public:
 
     int SeedDefault = 0;          ///< A fixed seed when positive; with device seeding, the start of the hash.
     int SeedLimitByDeviceID = 0;  ///< When positive, the seed comes from the device's identifier and lies below this.
-    int ValuesNumber = 10000;     ///< The size of the table; at least 100.
+    int ValuesNumber = 10000;     ///< The size of the table; from 100 to a million.
 
     /// Derives the seed from the settings and starts afresh.
     void ResetRandom();

@@ -39,10 +39,10 @@ children:
 
 TEST_F(OutfitTest, TintsSizesAndPlacesTheVisuals) {
     Load({"112BX"});
-    EXPECT_EQ(VisualAt(0, 0).Sprite->Color(), Color(0, 1, 0, 1));
+    EXPECT_EQ(VisualAt(0, 0).Sprite->Color(), (Color{0, 1, 0, 1}));
     EXPECT_EQ(VisualAt(2, 0).Sprite->Color(), Color::White());
-    EXPECT_EQ(VisualAt(3, 0).Sprite->Color(), Color(0, 0, 0, 1));
-    EXPECT_EQ(VisualAt(4, 0).Sprite->Color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(VisualAt(3, 0).Sprite->Color(), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(VisualAt(4, 0).Sprite->Color(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(VisualAt(0, 0).Sprite->SpriteRenderer()->Size(), Vec2(2, 1));
     EXPECT_EQ(VisualAt(0, 0).GetObject().GetComponent<Engine::BoxCollider2D>()->Size, Vec2(2, 1));
     EXPECT_EQ(VisualAt(0, 0).GetTransform().Position(), Vec3(12, 22.5f, 0));

@@ -19,7 +19,6 @@ using Engine::PolygonCollider2D;
 using Engine::Rect;
 using Engine::Transform;
 using Engine::Vec2;
-using Engine::Vec3;
 
 namespace {
 

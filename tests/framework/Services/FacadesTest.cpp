@@ -88,16 +88,16 @@ TEST_F(FacadesTest, RatingRequestsAreLoggedOnlyWhenLoadedReviewingAndAskedFor) {
 }
 
 TEST_F(FacadesTest, TheRatingDialogsResultsReachTheSingleton) {
-    using enum ReviewManager::Results;
+    using Results = ReviewManager::Results;
     review->OnRate();
     EXPECT_EQ(globals->ReviewRequestCounter(), 0) << "nobody listens yet";
 
     review->Listener = globals.Get();
-    const std::tuple<void (ReviewManager::*)(), ReviewManager::Results, const char*> entries[] = {
-        {&ReviewManager::OnRate, Rated, "ReviewManager: OnRate"},
-        {&ReviewManager::OnDisplayAlert, Nothing, "ReviewManager: OnDisplayAlert"},
-        {&ReviewManager::OnDeclineToRate, DeclineToRate, "ReviewManager: OnDeclineToRate"},
-        {&ReviewManager::OnRemindLater, RemindLater, "ReviewManager: OnRemindLater"}};
+    const std::tuple<void (ReviewManager::*)(), Results, const char*> entries[] = {
+        {&ReviewManager::OnRate, Results::Rated, "ReviewManager: OnRate"},
+        {&ReviewManager::OnDisplayAlert, Results::Nothing, "ReviewManager: OnDisplayAlert"},
+        {&ReviewManager::OnDeclineToRate, Results::DeclineToRate, "ReviewManager: OnDeclineToRate"},
+        {&ReviewManager::OnRemindLater, Results::RemindLater, "ReviewManager: OnRemindLater"}};
     for (const auto& [entry, result, line] : entries) {
         std::invoke(entry, *review);
         EXPECT_EQ(globals->ReviewLastResult(), result);

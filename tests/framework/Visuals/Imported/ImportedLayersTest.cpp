@@ -95,7 +95,7 @@ TEST_F(ImportedLayersTest, LayersMoveUnderTheRootLookingTheSameAndGroupsAreParke
     auto& second = ComponentAt<ImportedSprite>("Root/L2");
     EXPECT_THAT(first.GetTransform().Position(), IsNear(103, 2, 0));
     EXPECT_THAT(second.GetTransform().PointToWorld({1, 0, 0}), IsNear(103, 4, 0));
-    EXPECT_EQ(first.SpriteRenderer()->Color, Engine::Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(first.SpriteRenderer()->Color, (Engine::Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(first.Material(), Root().DefaultMaterial);
     EXPECT_EQ(ComponentAt<ImportedSprite>("Root/Done").Material(), Root().DefaultMaterial);
 }

@@ -56,7 +56,7 @@ TEST_F(MeshSpriteTest, PlacesVerticesAndTextureCoordinatesApart) {
     sprite.CreateMesh();
     EXPECT_THAT(sprite.Mesh()->WideUVs(0)[1], IsNear(67.5f / 200, 1 - 0.57f, 0, 0));
     EXPECT_THAT(sprite.Mesh()->WideUVs(1), SizeIs(4));
-    EXPECT_EQ(sprite.Mesh()->Colors(), std::vector(4, Color(1, 0, 0, 1)));
+    EXPECT_EQ(sprite.Mesh()->Colors(), std::vector(4, Color{1, 0, 0, 1}));
 
     sprite.HasComplexUVs = sprite.HasColorOnVertices = false;
     sprite.CreateMesh();
@@ -147,7 +147,7 @@ TEST_F(MeshSpriteTest, IsAssembledByHandEvenBeforeItHasLoaded) {
     Build("  - { name: Shape, MeshSprite: { HasColorOnVertices: true, DefaultMaterial: Sprite, " + Square + " } }");
     auto& sprite = ComponentAt<MeshSprite>("Shape");
     const Vec3 a(0, 0, 0), b(1, 0, 0), c(0, 1, 0), d(1, 1, 0), far(9);
-    const Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), white = Color::White();
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white = Color::White();
 
     sprite.PrepareMeshForCreating();
     EXPECT_EQ(sprite.AddQuadToMesh(a, b, c, d, {1, 2}, {3, 4}, red, green, blue, white), 0);
