@@ -27,8 +27,9 @@ fs::path UnusedNameBeside(const fs::path& file) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(fs::path file) : mFile(std::move(file)) {
+    // A file that cannot even be looked for may well exist.
     std::error_code unreachable;
-    if (!fs::exists(mFile, unreachable)) return;
+    if (!fs::exists(mFile, unreachable) && !unreachable) return;
     try {
         Load();
     } catch (const DatabaseError& error) {
@@ -36,7 +37,10 @@ PreferenceStore::PreferenceStore(fs::path file) : mFile(std::move(file)) {
         if (error.IsDamage) {
             MoveDamagedFileAside(error.what());
         } else {
-            Log::Warning(fmt::format("Cannot read the preferences in {}: {}", mFile.string(), error.what()));
+            mIsUnread = true;
+            Log::Warning(fmt::format(
+                "Cannot read the preferences in {}: {}. They stay as they are, and this run's will not be kept",
+                mFile.string(), error.what()));
         }
     }
 }
@@ -50,6 +54,7 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 
 bool PreferenceStore::Save() {
     if (mChangedKeys.empty()) return true;
+    if (mIsUnread) return false;
     if (mDamage && !MoveDamagedFileAside(*mDamage)) return false;
     try {
         if (!mFile.empty()) WriteChanges();

@@ -17,6 +17,8 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     /// Reads the file, which need not exist; a damaged one is renamed aside. With an empty path nothing is kept.
+    /// Nor is anything when the file is locked or unreadable: a run that starts from nothing must not save over the
+    /// progress that it has never seen.
     explicit PreferenceStore(std::filesystem::path file = {});
 
     bool Has(std::string_view key) const { return mValues.contains(key); }
@@ -53,6 +55,7 @@ private:
     std::filesystem::path mFile;
     std::map<std::string, Value, std::less<>> mValues;
     std::set<std::string, std::less<>> mChangedKeys;
+    bool mIsUnread = false;
     std::optional<std::string> mDamage;  ///< What is wrong with a file that is still in the way.
 };
 

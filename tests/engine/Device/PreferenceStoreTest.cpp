@@ -121,6 +121,20 @@ TEST_F(PreferenceStoreTest, TwoCopiesKeepEachOthersEntriesAndOutlastEachOthersLo
     EXPECT_EQ(third.GetInt("score"), 9);
 }
 
+TEST_F(PreferenceStoreTest, AFileThatWasLockedAtTheStartIsNeverSavedOver) {
+    SaveLevel(27);
+    std::optional<Database> other(std::in_place, file, 0);
+    other->Execute("BEGIN EXCLUSIVE");
+    PreferenceStore store(file);
+    other.reset();
+
+    store.SetInt("level", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetInt("level"), 1);
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("will not be kept")));
+    EXPECT_EQ(PreferenceStore(file).GetInt("level"), 27);
+}
+
 TEST_F(PreferenceStoreTest, AProcessKilledWhileSavingLeavesOneWholeSave) {
     constexpr int Keys = 100;
     for (int round = 0; round < 12; ++round) {
