@@ -22,8 +22,7 @@ void GameRun::Launch() {
 
 void GameRun::LaunchAt(const std::string& storedLevelName) {
     Restart(mDataFolder.Path());
-    Device().Preferences().SetInt("-$Default$IsConsentForAge", 1);
-    Device().Preferences().SetString("-$Default$NextLevelName", storedLevelName);
+    StoreProgress(storedLevelName);
     LoadMain();
 }
 
@@ -31,6 +30,11 @@ void GameRun::LaunchIntoPlay() {
     LaunchAt("Level1");
     AwaitPage("Level1");
     AwaitAction(Actions::FirstTap);
+}
+
+void GameRun::StoreProgress(const std::string& levelName) {
+    Device().Preferences().SetInt("-$Default$IsConsentForAge", 1);
+    Device().Preferences().SetString("-$Default$NextLevelName", levelName);
 }
 
 void GameRun::LoadMain() {

@@ -24,6 +24,7 @@ public:
     void LaunchAt(const std::string& storedLevelName);
     /// Launches into Level1, and waits for its hint.
     void LaunchIntoPlay();
+    const Testing::TemporaryFolder& DataFolder() const { return mDataFolder; }
 
     Corvand::Panel::PanelCanvas& Canvas() { return ComponentAt<Corvand::Panel::PanelCanvas>("Interface"); }
     /// The active page, which must be a level's.
@@ -51,9 +52,12 @@ public:
     /// Removes every target between two frames, as a danger item does.
     void RemoveTargets();
 
+protected:
+    void StoreProgress(const std::string& levelName);
+    void LoadMain();
+
 private:
     void Require(bool condition, std::string_view what);
-    void LoadMain();
 
     Testing::TemporaryFolder mDataFolder;
 };
