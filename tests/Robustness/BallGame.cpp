@@ -33,7 +33,7 @@ void BallGame::NotePlaces(std::set<std::string>& places) {
     if (std::ranges::any_of(mDriver.Game().Items(), isFalling)) places.insert("a fall");
 }
 
-std::vector<std::string> BallGame::PlacesToReach() {
+std::set<std::string> BallGame::PlacesToReach() {
     return {"LevelSelector", "a level", "a fall"};
 }
 

@@ -1,4 +1,6 @@
 #include "crushing_game/UI/LevelPage/TavLevelGameLayer.h"
+#include "crushing_game/UI/LevelPage/TavLevelLayer.h"
+#include "engine/Widgets/Button.h"
 #include "tests/Robustness/Games.h"
 
 namespace Testing {
@@ -27,15 +29,28 @@ void CrushingGame::CheckSoundness() {
     if (std::ranges::count_if(pages, [](const auto& page) { return page->IsActive(); }) > 1) {
         throw Error("Two pages are active");
     }
-    const auto* page = dynamic_cast<Tav::TavLevelPage*>(Canvas().ActivePage());
-    if (!page) return;
+    if (const auto* page = dynamic_cast<Tav::TavLevelPage*>(Canvas().ActivePage())) CheckLevelPage(*page);
+}
 
-    if (Game().Level() != Game().GetLevel(page->LevelIndex)) throw Error(PageName() + " has not got its level");
-    if (Game().Handler() != page->GameLayer()) throw Error(PageName() + " does not hear from the game");
-    const bool isInPlay = page->Action() == Actions::Play || page->Action() == Actions::FirstTap;
-    if (Game().IsControlEnabled() != isInPlay) {
-        throw Error(fmt::format("Control is wrong in action {}", static_cast<int>(page->Action())));
-    }
+void CrushingGame::CheckLevelPage(const Tav::TavLevelPage& page) {
+    const Actions action = page.Action();
+    const auto check = [&](bool isSound, std::string_view flaw) {
+        if (!isSound) throw Error(fmt::format("{} in action {}: {}", PageName(), static_cast<int>(action), flaw));
+    };
+    const bool isInPlay = action == Actions::Play || action == Actions::FirstTap;
+    const bool isDecided = action == Actions::Ready || action == Actions::Failed;
+    const Tav::TavLevelGameLayer& layer = *page.GameLayer();
+
+    check(Game().Level() == Game().GetLevel(page.LevelIndex), "the game holds another level");
+    check(Game().Handler() == &layer, "the game reports to another page");
+    check(Game().IsControlEnabled() == isInPlay, "control is wrong");
+    check(!isDecided || Game().Score() > 0, "the level is decided before any crush");
+    check(layer.NextButton->GetObject().IsActive() == (action == Actions::Ready), "Next is wrong");
+    check(layer.ReplayBigButton->GetObject().IsActive() == (action == Actions::Failed), "Replay is wrong");
+    if (!isInPlay) return;
+    check(page.LevelLayerLinked()->MenuPanel.IsInactive(), "play goes on under the menu");
+    check(page.LevelLayerLinked()->InterFaderLayer.IsInactive(), "play goes on under the fader");
+    check(Tav::Prefs().NextLevelName() == page.GetObject().Name(), "another level is stored");
 }
 
 void CrushingGame::NotePlaces(std::set<std::string>& places) {
@@ -47,11 +62,12 @@ void CrushingGame::NotePlaces(std::set<std::string>& places) {
     if (Game().Score() > 0) places.insert("a crush");
     if (page->Action() == Actions::Menu) places.insert("the menu");
     if (page->Action() == Actions::ReplayReloadLevel) places.insert("a replay");
-    if (page->Action() == Actions::Ready || page->Action() == Actions::Failed) places.insert("a result");
+    if (page->Action() == Actions::Ready) places.insert("a win");
+    if (page->Action() == Actions::Failed) places.insert("a loss");
 }
 
-std::vector<std::string> CrushingGame::PlacesToReach() {
-    return {"Consent", "LevelSelector", "an advertisement", "a crush", "the menu", "a replay", "a result"};
+std::set<std::string> CrushingGame::PlacesToReach() {
+    return {"Consent", "LevelSelector", "an advertisement", "a crush", "the menu", "a replay", "a win", "a loss"};
 }
 
 void CrushingGame::GoToSelector() {

@@ -25,7 +25,7 @@ public:
     /// Adds the names of where the game is now.
     void NotePlaces(std::set<std::string>& places);
     /// Those that a monkey has to reach before its survival means anything.
-    static std::vector<std::string> PlacesToReach();
+    static std::set<std::string> PlacesToReach();
 
     /// From wherever the game is, by taps alone.
     void GoToSelector();
@@ -41,6 +41,7 @@ public:
     std::string PageName();
 
 private:
+    void CheckLevelPage(const Tav::TavLevelPage& page);
     void PressTowardsSelector();
 };
 
@@ -53,7 +54,7 @@ public:
     void CheckSoundness();
 
     void NotePlaces(std::set<std::string>& places);
-    static std::vector<std::string> PlacesToReach();
+    static std::set<std::string> PlacesToReach();
 
     void GoToSelector();
     /// From the selector, until the ball has broken something.

@@ -26,6 +26,12 @@ Vec2 PixelOf(const Control& control) {
     return object.GetComponentUpwards<Canvas>()->IsOverlay() ? center : Camera::Main()->WorldToScreenPoint(center);
 }
 
+int CountWidgets() {
+    int count = 0;
+    WidgetSystem::Current().Controls.ForEach([&](const Control&) { ++count; });
+    return count;
+}
+
 }  // namespace
 
 Monkey::Monkey(Stage& stage, int seed) : mStage(stage), mRandom(seed), mUsualScreenSize(stage.Device().ScreenSize()) {
@@ -49,11 +55,11 @@ void Monkey::Leave() {
 
 void Monkey::PlayPrank() {
     static constexpr std::pair<void (Monkey::*)(), int> WeightedPranks[] = {
-        {&Monkey::TapWidget, 26},
+        {&Monkey::TapWidget, 22},
         {&Monkey::HammerWidget, 12},
         {&Monkey::TapWidgetsInHaste, 10},
         {&Monkey::PressWidgetAndLinger, 4},
-        {&Monkey::PlayTheGame, 6},
+        {&Monkey::PlayTheGame, 10},
         {&Monkey::TapAnywhere, 6},
         {&Monkey::Drag, 3},
         {&Monkey::UseSeveralFingers, 3},
@@ -71,13 +77,16 @@ void Monkey::PlayPrank() {
 
 // The hands.
 
+// It stops when other widgets appear, as at the end of a level, so that the next prank meets them while they are new.
 void Monkey::PlayTheGame() {
-    for (int turns = mRandom.Range(2, 14); turns > 0 && !Playthings().empty(); --turns) {
-        Input().Press(AnyPlaything());
-        StepSome(1, 12);
-        Input().Release();
-        StepSome(1, 12);
+    if (Playthings().empty()) return;
+    constexpr float Beat = Scene::MaxFrameSeconds;
+    const int widgetCount = CountWidgets();
+    for (int beats = mRandom.Range(10, 200); beats > 0 && CountWidgets() == widgetCount; --beats) {
+        if (OneIn(3)) Input().Button().IsHeld ? Input().Release() : Input().Press(AnyPlaything());
+        Step(Beat);
     }
+    Input().Release();
 }
 
 void Monkey::TapWidget() {

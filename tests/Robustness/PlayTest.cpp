@@ -65,16 +65,6 @@ std::map<std::string, std::size_t> CountResources(Scene& scene, const Graphics& 
             {"GL objects", graphics.LiveObjectCount()}};
 }
 
-/// MONKEY_SEEDS=100-400 hunts further afield, or repeats one run.
-std::pair<int, int> SeedRange() {
-    std::pair range{1, 6};
-    if (const char* text = std::getenv("MONKEY_SEEDS");
-        text && std::sscanf(text, "%d-%d", &range.first, &range.second) == 1) {
-        range.second = range.first;
-    }
-    return range;
-}
-
 template <class Game>
 class PlayTest : public testing::Test, public LogCapture {
 protected:
@@ -115,16 +105,25 @@ using Games = testing::Types<CrushingGame, BallGame>;
 TYPED_TEST_SUITE(PlayTest, Games);
 
 TYPED_TEST(PlayTest, AMonkeyBreaksNothingAndLeavesTheGamePlayable) {
-    std::set<std::string> places;
-    const auto [first, last] = SeedRange();
-    for (int seed = first; seed <= last; ++seed) {
+    // MONKEY_SEEDS=100-400 hunts further afield, or starts at a run that failed.
+    int first = 1;
+    int last = 6;
+    if (const char* range = std::getenv("MONKEY_SEEDS")) {
+        ASSERT_EQ(std::sscanf(range, "%d-%d", &first, &last), 2);
+    }
+
+    std::set<std::string> unreached = TypeParam::PlacesToReach();
+    // Any change to the game sends the monkeys down other paths, so spare ones follow until every place has had a visit.
+    constexpr int Spares = 30;
+    for (int seed = first; seed <= last + (unreached.empty() ? 0 : Spares); ++seed) {
         fmt::print(stderr, "Seed {}\n", seed);  // Not a trace, which a crash would take with it.
+        std::set<std::string> places;
         EXPECT_NO_THROW(this->SurviveMonkey(seed, places));
         EXPECT_THAT(this->TakeErrors(), testing::IsEmpty());
         EXPECT_THAT(std::exchange(this->Warnings, {}), testing::IsEmpty());
+        for (const std::string& place : places) unreached.erase(place);
     }
-    if (first == last) return;  // One run need not get everywhere.
-    EXPECT_THAT(places, testing::IsSupersetOf(TypeParam::PlacesToReach()));
+    EXPECT_THAT(unreached, testing::IsEmpty());
 }
 
 TYPED_TEST(PlayTest, TwinRunsAreAlikeAtEveryFrame) {
