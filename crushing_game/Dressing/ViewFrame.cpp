@@ -14,9 +14,10 @@ void ViewFrame::Fit() {
     const Vec2 screen = Device::Current().ScreenSize();
     const float columnShare = Aspect * screen.y / screen.x;
     const float width = Clamp(columnShare, std::min(1 / screen.x, 1.0f), 1.0f);
-    const float halfHeight = std::tan(glm::radians(FieldOfView) / 2) * std::max(columnShare, 1.0f);
-
     rulesCamera->Viewport = {(1 - width) / 2, 0, width, 1};
+
+    // By the shape that the column has in whole pixels, which in a tiny window is far from the one asked for.
+    const float halfHeight = std::tan(glm::radians(FieldOfView) / 2) * Aspect / rulesCamera->Aspect();
     rulesCamera->FieldOfView = Picture->FieldOfView = glm::degrees(2 * std::atan(halfHeight));
 }
 

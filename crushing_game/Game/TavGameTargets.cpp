@@ -82,7 +82,8 @@ void TavGame::ProcessTarget(TavTargetItem& target, float seconds, TargetCounts& 
     const bool isResting = !body || glm::length(body->Velocity()) < RestingSpeed;
     const bool isStanding = !body || (isResting && TouchesAny(target, mGoalZones));
     target.ActionTimer += seconds;
-    AdvanceTarget(target, isStanding, isResting && IsBesideView(target));
+    // The begin animation may look anywhere, and the player can do nothing about it.
+    AdvanceTarget(target, isStanding, isResting && !isBeginAnimationLocked && IsBesideView(target));
 
     counts.Valid += target.Action != Actions::Invalid;
     counts.Ready += target.Action == Actions::Collected;

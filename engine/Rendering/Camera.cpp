@@ -31,7 +31,7 @@ float Camera::Aspect() const {
 
 View Camera::GetView() const {
     const float halfHeight =
-        IsOrthographic ? OrthographicSize : std::tan(glm::radians(Clamp(FieldOfView, 0.1f, 179.0f)) / 2);
+        IsOrthographic ? OrthographicSize : std::tan(glm::radians(Clamp(FieldOfView, 0.1f, 179.99f)) / 2);
     return {GetTransform().Position(),
             GetTransform().Rotation(),
             {IsOrthographic, halfHeight, Aspect(), NearClip, FarClip}};

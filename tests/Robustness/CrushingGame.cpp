@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "crushing_game/UI/LevelPage/TavLevelGameLayer.h"
 #include "crushing_game/UI/LevelPage/TavLevelLayer.h"
 #include "engine/Widgets/Button.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/Physics/Physics2D.h"
@@ -113,7 +114,8 @@ TYPED_TEST(PlayTest, AMonkeyBreaksNothingAndLeavesTheGamePlayable) {
     }
 
     std::set<std::string> unreached = TypeParam::PlacesToReach();
-    // Any change to the game sends the monkeys down other paths, so spare ones follow until every place has had a visit.
+    // Any change to the game sends the monkeys down other paths, so spare ones follow until every place has had a
+    // visit.
     constexpr int Spares = 30;
     for (int seed = first; seed <= last + (unreached.empty() ? 0 : Spares); ++seed) {
         fmt::print(stderr, "Seed {}\n", seed);  // Not a trace, which a crash would take with it.

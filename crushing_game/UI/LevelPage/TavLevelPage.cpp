@@ -351,7 +351,9 @@ void TavLevelPage::BeginReady() {
 }
 
 void TavLevelPage::AwaitChoice(bool isFirst) {
-    if (isFirst) mIsReplaySelected = mIsNextSelected = false;
+    // Presses get past a menu that is still opening, and it would then stay over the next attempt.
+    const Corvand::Panel::PanelLink& menu = Layers().MenuPanel;
+    if (isFirst || !(menu.IsInactive() || menu.IsClosing())) mIsReplaySelected = mIsNextSelected = false;
     if (mIsReplaySelected || mIsNextSelected) {
         if (TavLevelGameLayer* layer = GameLayer()) layer->ClearIt();
         MoveTo(mIsReplaySelected ? Actions::ReplayBegin : Actions::NextLevelBegin);

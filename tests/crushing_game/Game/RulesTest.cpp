@@ -242,5 +242,27 @@ TEST_F(Rules, HitSoundsTakeTurnsAndWaitForTheFirstBall) {
         EXPECT_EQ(mGame.GetNextSoundCrushedPieceHit(), sounds[turn % sounds.size()]);
 }
 
+TEST_F(Rules, ABeginAnimationThatLooksAwayLosesNoTarget) {
+    TavLevel& level = Start(TargetOnABlock);
+    level.CameraBeginIsSet = true;
+    level.CameraBeginPos = {40, 5, -20};
+    level.CameraBeginPlayTime = 4;
+    mGame.SetCameraToBeginAnimation();
+    mGame.PlayBeginAnimation();
+    RunFor(4);
+    EXPECT_EQ(Counts(), Vec3(1, 1, 0));
+}
+
+TEST_F(Rules, TheViewThatJudgesTargetsIsEquallyWideInEveryWindow) {
+    Start(TargetOnABlock);
+    const auto share = [] { return Camera::Main()->WorldToViewportPoint({3, 3, 0}).x; };
+    const float usual = share();
+    for (const Vec2i& size : {Vec2i{1, 1}, {1, 2000}, {2000, 2}, {7, 7}, {1920, 1080}}) {
+        Device().SetScreenSize(size);
+        Step();
+        EXPECT_NEAR(share(), usual, 0.002f) << size.x << " by " << size.y;
+    }
+}
+
 }  // namespace
 }  // namespace Tav

@@ -62,6 +62,19 @@ TEST_F(LevelPageTest, ALastTargetLostWhileTheMenuIsOpenFailsTheLevel) {
     EXPECT_TRUE(Shown("ReplayBig"));
 }
 
+TEST_F(LevelPageTest, AReplayPressedUnderAnOpeningMenuIsDropped) {
+    EndHint();
+    RemoveTargets();
+    AwaitAction(Actions::Failed);
+    Tap(PixelsOf(*Shown("Menu")).Center());
+    Press("ReplayBig");
+    EXPECT_EQ(Page().Action(), Actions::Failed);
+
+    Press("OK");
+    Press("ReplayBig");
+    AwaitAction(Actions::Play);
+}
+
 TEST_F(LevelPageTest, AReplayRebuildsTheLevelWhileTheScreenIsCovered) {
     EndHint();
     const Engine::Handle<TavCrushItem> oldBlock = Game().ItemGetFirstCrush();
