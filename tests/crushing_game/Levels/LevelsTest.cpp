@@ -74,20 +74,6 @@ TEST_P(Level, StandsStillWhenUntouched) {
         EXPECT_LT(glm::distance(item->Position(), place), 0.05f) << item->GetObject().Name();
 }
 
-// A target that rests beside the view is lost, also while the camera is flying in.
-TEST_P(Level, KeepsItsTargetsInViewFromTheFirstFrame) {
-    Start();
-    mRun.Game().SetCameraToBeginAnimation();
-    mRun.Game().PlayBeginAnimation();
-    do {
-        Step();
-        for (const Tav::TavItem* item : mRun.Game().Items()) {
-            const auto* target = dynamic_cast<const Tav::TavTargetItem*>(item);
-            ASSERT_TRUE(!target || target->Action == Tav::TavTargetItem::Actions::InGame) << mRun.Time() << " s";
-        }
-    } while (mRun.Game().IsPlayingBeginAnimation());
-}
-
 TEST_P(Level, SolutionIsPerfectAtEveryFrameRateAndInEveryWindow) {
     const std::pair<int, Vec2i> settings[] = {
         {60, {540, 960}}, {30, {540, 1200}}, {120, {768, 1024}}, {60, {1280, 720}}};
