@@ -13,10 +13,18 @@ namespace {
 constexpr float Margin = 0.01f;
 
 std::vector<Vec3> DistinctCorners(const ActorPart& part) {
+    // Neighbouring triangles repeat each other's corners, so a short look back spares the sort most of its work.
+    constexpr std::size_t LookBack = 8;
+
     std::vector<Vec3> corners;
+    corners.reserve(64);
     ForEachTriangle(part.Shape.Mesh.get(), part.Scale, [&](const Vec3& a, const Vec3& b, const Vec3& c) {
-        for (const Vec3& corner : {a, b, c}) corners.push_back(glm::round(corner * 1024.0f) / 1024.0f);
+        for (const Vec3& corner : {a, b, c}) {
+            const auto recent = corners.rbegin() + static_cast<int>(std::min(corners.size(), LookBack));
+            if (std::find(corners.rbegin(), recent, corner) == recent) corners.push_back(corner);
+        }
     });
+    for (Vec3& corner : corners) corner = glm::round(corner * 1024.0f) / 1024.0f;
     std::ranges::sort(corners, {}, [](const Vec3& corner) { return std::tuple(corner.x, corner.y, corner.z); });
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     return corners;
