@@ -5,6 +5,15 @@
 #include "engine/Scene/Scene.h"
 
 namespace Engine {
+namespace {
+
+/// Undoes a transform's own rotation and scale. Most ancestors of a moving body have neither.
+Vec3 Unturn(const Transform& transform, Vec3 vector) {
+    if (transform.LocalRotation() != Quat()) vector = glm::conjugate(transform.LocalRotation()) * vector;
+    return transform.LocalScale() == Vec3(1) ? vector : DivideOrZero(vector, transform.LocalScale());
+}
+
+}  // namespace
 
 void Transform::SetLocalPosition(const Vec3& position) {
     if (position == mLocalPosition) return;
@@ -54,12 +63,12 @@ Mat4 Transform::WorldToLocal() const {
 
 Vec3 Transform::PointToLocal(const Vec3& point) const {
     const Vec3 inParent = mParent ? mParent->PointToLocal(point) : point;
-    return DivideOrZero(glm::conjugate(mLocalRotation) * (inParent - mLocalPosition), mLocalScale);
+    return Unturn(*this, inParent - mLocalPosition);
 }
 
 Vec3 Transform::VectorToLocal(const Vec3& vector) const {
     const Vec3 inParent = mParent ? mParent->VectorToLocal(vector) : vector;
-    return DivideOrZero(glm::conjugate(mLocalRotation) * inParent, mLocalScale);
+    return Unturn(*this, inParent);
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {

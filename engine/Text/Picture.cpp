@@ -46,6 +46,7 @@ std::shared_ptr<Picture> Picture::FindAsset(AssetStore& assets, const std::strin
 
 Picture::Raster Picture::Rasterize(int pixels) const {
     const float longerSide = std::max(mSize.x, mSize.y);
+    if (mSvg.find(R"(data-soft="true")") != std::string::npos) pixels = std::min(pixels, CeilToInt(longerSide));
     if (!mBitmap) return {DecodeSvg(mSvg, Vec2i(pixels)).value_or(Image{}), static_cast<float>(pixels) / longerSide};
 
     Image image = *mBitmap;

@@ -14,7 +14,8 @@ class AssetStore;
 /// Art for the interface. An SVG stays a drawing, so that it is sharp at whatever size it is shown.
 ///
 /// To be sliced, an SVG gives its <svg> element `data-border="left bottom right top"`, in the units of its width and
-/// height: those strips keep their size, and what lies between them stretches.
+/// height: those strips keep their size, and what lies between them stretches. One with `data-soft="true"` has no
+/// edges to keep sharp, and is drawn no larger than its own size, which saves time and atlas space.
 class Picture final : public Asset {
 public:
     /// SVG, PNG or JPG data; anything else is an Error.
@@ -31,7 +32,7 @@ public:
         Image Pixels;  ///< Its top left corner is the picture's.
         float PixelsPerUnit = 1;
     };
-    /// With at most `pixels` along the longer side; an SVG has just that many.
+    /// With at most `pixels` along the longer side.
     Raster Rasterize(int pixels) const;
 
 private:
