@@ -18,6 +18,11 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+/// Read by the address checker. Its record of dynamic thread-local blocks goes wrong once Mesa has loaded its
+/// modules, and the leak check at exit then reads a garbage block and crashes. Leaks are still found without it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace Engine {
