@@ -193,10 +193,9 @@ void Panel::EnterStatus(Statuses status) {
         case Active: return ForEachSubPanel(&Panel::ChangeOpeningReadyToActive);
         case WaitingBeforeClosing: return ForEachSubPanel([](Panel& panel) { panel.ChangeActiveToClosing(true); });
         case Closing:
-            return ForEachSubPanel([](Panel& panel) {
-                panel.ChangeActiveToClosing(false);
-                panel.ChangeWaitingBeforeClosingToClosing();
-            });
+            // Two passes: the sub-panels that were Active close before those that were waiting.
+            ForEachSubPanel([](Panel& panel) { panel.ChangeActiveToClosing(false); });
+            return ForEachSubPanel(&Panel::ChangeWaitingBeforeClosingToClosing);
         case Removing:
             ForEachSubPanel(&Panel::ChangeAllToRemoving);
             ProcessSubPanels(0);
@@ -212,17 +211,18 @@ void Panel::OpenSubPanels() {
     for (const PanelLink* link : mRegisteredLinks) {
         if (link->IsLoadedByOwner && link->IsLinkedPanel()) link->LinkedPanel().ChangeLoadingReadyToOpening(false);
     }
-    ForEachSubPanel([](Panel& panel) {
-        panel.ChangeLoadingReadyToOpening(false);
-        panel.ChangeWaitingBeforeOpeningToOpening();
-    });
+    // Two passes, as in Closing: the loaded sub-panels open before the waiting ones.
+    ForEachSubPanel([](Panel& panel) { panel.ChangeLoadingReadyToOpening(false); });
+    ForEachSubPanel(&Panel::ChangeWaitingBeforeOpeningToOpening);
 }
 
 void Panel::ContinueStatus(Statuses status, bool isFirst, float time) {
     if (status >= Loading && status <= ClosingReady) ProcessSubPanels(time);
     switch (status) {
+        // The moves out of Loading, Opening and Closing are made whatever the entry's work or the sub-panels did to
+        // this panel's status meanwhile; only LoadingReady and OpeningReady check that they are still in force.
         case Loading:
-            if (!CheckIfAnySubPanelIsLoading()) Change(Loading, LoadingReady);
+            if (!CheckIfAnySubPanelIsLoading()) ProcessStatus(LoadingReady, 0);
             return;
         case LoadingReady:
             if (mStatusAfterLoading != LoadingReady) Change(LoadingReady, mStatusAfterLoading);
@@ -230,15 +230,15 @@ void Panel::ContinueStatus(Statuses status, bool isFirst, float time) {
         case Opening:
             if (CheckIfAnySubPanelIsOpening()) return;
             if (CheckIfAnimating(AnimStateOfOpening) || CheckIfAnimating(AnimStateOfInactive)) return;
-            return Change(Opening, OpeningReady);
+            return ProcessStatus(OpeningReady, 0);
         case OpeningReady:
             if (!CheckIfParentPanelIsOpeningAndNotReady()) ChangeOpeningReadyToActive();
             return;
         case Closing:
-            if (mStatus != Closing || CheckIfAnySubPanelIsClosing()) return;
+            if (CheckIfAnySubPanelIsClosing()) return;
             if (CheckIfAnimating(AnimStateOfClosing) || CheckIfAnimating(AnimStateOfActive)) return;
             SendEventToParent(&cEventClosed);
-            return Change(Closing, ClosingReady);
+            return ProcessStatus(ClosingReady, 0);
         case ClosingReady:
             if (!CheckIfParentPanelIsClosingAndNotReady()) ChangeClosingReadyToInactive();
             return;

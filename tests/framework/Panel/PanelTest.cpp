@@ -61,6 +61,31 @@ TEST_F(PanelTest, APageWaitsForTheAnimationsOfItsOwnLayersAndOfThePageBeforeIt) 
     EXPECT_EQ(Canvas().ActivePage(), &Page("B"));
 }
 
+TEST_F(PanelTest, SubPanelsThatCanMoveAtOnceGoBeforeThoseThatWait) {
+    Load(fmt::format("{{ name: C, PagePanel: ~, {} }}, {{ name: A, TracedPage: {{ DefinedLinks: [L1, L2] }} }}",
+                     Animated),
+         "{ name: L1, TracedLayer: ~ }, { name: L2, TracedLayer: ~ }", "FirstPage: C");
+    Step(6);
+    Canvas().OpenPage("A");
+    Page("A").DefinedLinks[0].OpenPanel(true);
+    Page("A").DefinedLinks[1].LoadPanel();
+    ASSERT_TRUE(Page("A").IsWaitingBeforeOpening());
+    TakeTrace();
+
+    Step(6);
+    EXPECT_EQ(TakeTrace(),
+              "A:Opening L2:Opening L2:OpeningReady L2:OpeningReady L1:Opening L1:OpeningReady L1:OpeningReady "
+              "A:OpeningReady L1:Active L1:Active L2:Active L2:Active A:Active A:Active A:Active");
+
+    Page("A").DefinedLinks[0].ClosePanel(true);
+    EXPECT_EQ(TakeTrace(), "L1:WaitingBeforeClosing");
+    Page("A").ClosePanel(false);
+    EXPECT_EQ(TakeTrace(),
+              "A:Closing L2:Closing A:closed-L2 L2:ClosingReady L2:ClosingReady "
+              "L1:Closing A:closed-L1 L1:ClosingReady L1:ClosingReady A:ClosingReady "
+              "L1:Inactive L1:Inactive L2:Inactive L2:Inactive A:Inactive A:Inactive A:Inactive");
+}
+
 TEST_F(PanelTest, InstancedLayersAreRemovedWithTheirPageAndDestroyedInTheNextFrame) {
     Load(fmt::format("{{ name: A, {} }}, {{ name: B, PagePanel: ~ }}", OwnsCopy),
          "{ name: L, TracedLayer: { IsRemovingAfterInactivated: true, DefinedLinks: ["
