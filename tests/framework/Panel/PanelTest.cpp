@@ -86,6 +86,32 @@ TEST_F(PanelTest, SubPanelsThatCanMoveAtOnceGoBeforeThoseThatWait) {
               "L1:Inactive L1:Inactive L2:Inactive L2:Inactive A:Inactive A:Inactive A:Inactive");
 }
 
+/// Gives itself up as soon as a sub-panel of it has closed.
+class QuittingLayer : public Traced<LayerPanel> {
+public:
+    void OnEvent(Panel* sender, const Panel::Event* e) override {
+        Traced::OnEvent(sender, e);
+        if (e == &cEventClosed) RemovePanel();
+    }
+};
+
+TEST_F(PanelTest, AClosingPanelGoesOnToClosingReadyWhateverHappenedMeanwhile) {
+    Scene().Components().Add<QuittingLayer>();
+    Load("{ name: A, PagePanel: { DefinedLinks: [{ LinkedName: L, IsLoadedByOwner: true }] } }",
+         "{ name: L, QuittingLayer: { DefinedLinks: [{ LinkedName: M, IsLoadedByOwner: true }] } },"
+         "{ name: M, TracedLayer: ~ }",
+         "FirstPage: A");
+    TakeTrace();
+
+    // M's closing is reported while it is still Closing, and L gives both up; each closing then ends all the same.
+    Page("A").DefinedLinks[0].ClosePanel(false);
+    EXPECT_EQ(TakeTrace(),
+              "L:Closing M:Closing L:closed-M L:Removing M:Removing M:Inactive M:Inactive L:Inactive L:Inactive "
+              "M:ClosingReady M:Inactive M:Inactive M:Inactive L:ClosingReady L:Inactive L:Inactive L:Inactive");
+    EXPECT_EQ(ComponentAt<Panel>("UI/Store/L").Status(), Panel::Inactive);
+    EXPECT_EQ(ComponentAt<Panel>("UI/Store/M").Status(), Panel::Inactive);
+}
+
 TEST_F(PanelTest, InstancedLayersAreRemovedWithTheirPageAndDestroyedInTheNextFrame) {
     Load(fmt::format("{{ name: A, {} }}, {{ name: B, PagePanel: ~ }}", OwnsCopy),
          "{ name: L, TracedLayer: { IsRemovingAfterInactivated: true, DefinedLinks: ["
