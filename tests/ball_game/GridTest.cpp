@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "ball_game/Game/ZepMap.h"
 #include "tests/ball_game/RulesTest.h"
 
@@ -68,6 +70,83 @@ TEST_F(GridTest, CutsARegionThatIsNoRectangleIntoSeveral) {
         for (int y = 0; y < std::ssize(rows); ++y) {
             for (int x = 0; x < 3; ++x) EXPECT_EQ(game.GetItemAt(x, y)->ColourIndex, rows.rbegin()[y][x] - '1');
         }
+    }
+}
+
+/// Rows from the top down, tiled with rectangles of random characters; no two rectangles of one digit touch.
+std::vector<std::string> RandomRectangleMap(Engine::Random& random) {
+    const int width = random.Range(1, 12);
+    const int height = random.Range(1, 10);
+    std::vector rows(height, std::string(width, '\0'));
+    const auto at = [&](int x, int y) { return x >= 0 && x < width && y >= 0 && y < height ? rows[y][x] : '\0'; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (at(x, y)) continue;
+            int right = x + 1;
+            while (right < width && !at(right, y) && random.Value() < 0.6f) ++right;
+            const int bottom = std::min(height, y + random.Range(1, 4));
+            std::string choices = "12345BX-";
+            for (int cy = y - 1; cy <= bottom; ++cy) {
+                for (int cx = x - 1; cx <= right; ++cx) {
+                    const bool isEdge = (cy == y - 1 || cy == bottom) != (cx == x - 1 || cx == right);
+                    if (isEdge && std::isdigit(at(cx, cy))) std::erase(choices, at(cx, cy));
+                }
+            }
+            const char cell = choices[random.Range(0, std::ssize(choices))];
+            for (int cy = y; cy < bottom; ++cy) {
+                for (int cx = x; cx < right; ++cx) rows[cy][cx] = cell;
+            }
+        }
+    }
+    return rows;
+}
+
+/// Merges cells as a map is read, from the bottom left: a digit joins the base of its colour on its left, else the
+/// one below it. Right for maps whose regions of one colour are all rectangles.
+std::vector<std::string> MergeWhileReading(const std::vector<std::string>& rows) {
+    struct Item {
+        std::string Name;
+        Vec2i Pos;
+        Vec2i Size{1};
+        char Cell;
+    };
+    std::vector<Item> items;
+    const int height = std::ssize(rows);
+    std::vector<std::vector<int>> owners(height, std::vector<int>(rows.front().size(), -1));
+    const auto baseAt = [&](int x, int y, char cell) {
+        return x >= 0 && y >= 0 && owners[y][x] >= 0 && items[owners[y][x]].Cell == cell ? owners[y][x] : -1;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < std::ssize(rows.front()); ++x) {
+            const char cell = rows[height - 1 - y][x];
+            if (!std::isdigit(cell) && cell != 'B' && cell != 'X') continue;
+            const int left = std::isdigit(cell) ? baseAt(x - 1, y, cell) : -1;
+            const int below = std::isdigit(cell) ? baseAt(x, y - 1, cell) : -1;
+            if (left >= 0) {
+                items[left].Size.x += below < 0;
+                owners[y][x] = left;
+            } else if (below >= 0) {
+                ++items[below].Size.y;
+                owners[y][x] = below;
+            } else {
+                owners[y][x] = std::ssize(items);
+                items.push_back({fmt::format("{}-{}x{}", cell, x, y), {x, y}, {1, 1}, cell});
+            }
+        }
+    }
+    std::vector<std::string> described;
+    for (const Item& item : items) {
+        described.push_back(fmt::format("{} {}x{}@{},{}", item.Name, item.Size.x, item.Size.y, item.Pos.x, item.Pos.y));
+    }
+    return described;
+}
+
+TEST_F(GridTest, AMapOfRectanglesLoadsAsItIsRead) {
+    for (int seed = 0; seed < 300; ++seed) {
+        Engine::Random random(seed);
+        const std::vector<std::string> rows = RandomRectangleMap(random);
+        Load(rows);
+        ASSERT_EQ(Items(), MergeWhileReading(rows)) << fmt::format("{}", fmt::join(rows, "/"));
     }
 }
 

@@ -84,6 +84,7 @@ TEST_F(ShippedGameTest, APageSaysWhichPartOfItsGameIsMissing) {
     Page().GameLayer()->Game = nullptr;
     EXPECT_THAT([&] { Page().Game(); },
                 ThrowsMessage<Engine::Error>(StartsWith("No game is defined in game layer! Layer")));
+    driver.Click("Refresh");  // Without a game there is nothing to restart, and nothing to complain about.
 }
 
 TEST_F(ShippedGameTest, TheLevelFitsAndThePointerSteersOnEveryScreenAfterAResize) {

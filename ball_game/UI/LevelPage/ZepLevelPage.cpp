@@ -39,7 +39,8 @@ void ZepLevelPage::OnEvent(Panel* sender, const Event* e) {
     } else if (const auto* change = EventAs<UIEvents::EventCollectibleChanged>(e)) {
         if (ZepLevelFrameLayer* frame = FrameLayer()) frame->SetCollectible(change->counter, change->allNumber);
     } else {
-        if (EventAs<UIEvents::EventResetSelected>(e)) Game().ResetLevel();
+        const ZepLevelGameLayer* layer = GameLayer();
+        if (EventAs<UIEvents::EventResetSelected>(e) && layer && layer->Game) layer->Game->ResetLevel();
         PagePanel::OnEvent(sender, e);
     }
 }
