@@ -18,6 +18,10 @@ namespace Carvex {
 ///
 /// Where the two surfaces lie within rounding of each other and the results would have holes, the second solid is
 /// grown by up to 1/100,000 of the largest coordinate. Exactly coplanar faces need no such help.
+///
+/// Tolerances are relative to the largest coordinate, so a model far from the origin loses its small features: keep
+/// the solids within about a hundred times their size of the origin (at a thousand times, a few pairs in a hundred
+/// come out with holes).
 class BooleanModeller {
 public:
     /// Throws std::invalid_argument if an index is out of range or a coordinate is not finite.
