@@ -95,10 +95,32 @@ TEST_F(JourneyTest, FromTheFirstStartThroughEveryScreenToARestart) {
 }
 
 TEST_F(JourneyTest, AStoredNameThatIsNoLevelPageIsIgnored) {
+    // On the way through the consent page at the first start, through the loading page later, and back from the
+    // selector.
+    const auto storeName = [this](const char* name) {
+        Device().Preferences().SetString("-$Default$NextLevelName", name);
+    };
+    Launch();
+    AwaitPage("Consent");
+    storeName("Level99");
+    Press("Age");
+    Press("Play");
+    EXPECT_NO_THROW(AwaitPage("Level1"));
+
     for (const char* name : {"Level99", "Loading", "LevelSelector", "Menu", "../Main"}) {
         LaunchAt(name);
         EXPECT_NO_THROW(AwaitPage("Level1")) << name;
     }
+
+    LaunchAt("Level2");
+    AwaitPage("Level2");
+    AwaitAction(Actions::FirstTap);
+    Press("Menu");
+    Press("Levels");
+    AwaitPage("LevelSelector");
+    storeName("Level99");
+    Press("Back");
+    EXPECT_NO_THROW(AwaitPage("Level1"));
 }
 
 TEST_F(JourneyTest, TheLoadingPageOpenedAgainLeadsStraightBackToTheLevel) {
