@@ -9,6 +9,10 @@ bool EventSystem::IsPointerOverWidget() {
     return WidgetSystem::Current().IsPointerOverWidget();
 }
 
+bool EventSystem::IsFingerOverWidget() {
+    return WidgetSystem::Current().IsFingerOverWidget();
+}
+
 void EventSystem::Describe(Fields<EventSystem>& fields) {
     fields.Add("DragThreshold", &EventSystem::DragThreshold);
 }

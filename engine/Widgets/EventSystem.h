@@ -15,6 +15,8 @@ public:
     /// The pointer is on a control or on an image that takes presses. To learn whether a widget took the present
     /// press, wherever the pointer has gone since, ask Input.
     static bool IsPointerOverWidget();
+    /// The same for any finger, not just the first one, which is also the pointer.
+    static bool IsFingerOverWidget();
 
     static void Describe(Fields<EventSystem>& fields);
 

@@ -66,6 +66,8 @@ void WidgetSystem::OnFrameBegin(float) {
     const Vec2 pointer = input.PointerPosition();
     Component* widget = WidgetAt(pointer);
     mIsPointerOverWidget = widget != nullptr;
+    mIsFingerOverWidget = std::ranges::any_of(
+        input.Touches(), [this](const Touch& touch) { return WidgetAt(touch.Position) != nullptr; });
 
     if (input.Button().WentDown && widget) {
         input.TakePressForWidget();

@@ -30,6 +30,8 @@ public:
 
     /// As it was when the frame began.
     bool IsPointerOverWidget() const { return mIsPointerOverWidget; }
+    /// Some finger of the frame, lifted ones included, was on a widget when the frame began.
+    bool IsFingerOverWidget() const { return mIsFingerOverWidget; }
 
     void OnFrameBegin(float seconds) override;
     void OnBeforeDraw(float seconds) override;
@@ -44,6 +46,7 @@ private:
     Handle<Control> mPressed;
     Vec2 mPressStart;
     bool mIsPointerOverWidget = false;
+    bool mIsFingerOverWidget = false;
 };
 
 }  // namespace Engine

@@ -138,7 +138,10 @@ void PureCamera::CountCameraChange() {
 
 void PureCamera::ProcessInteractions() {
     if (!std::exchange(mIsInteractionDue, false)) return;
-    const bool isForInteractors = ReadTouches(TouchScreenRatio(), Engine::EventSystem::IsPointerOverWidget());
+    // A second finger on a widget counts too: it ends the first finger's press without a release.
+    const bool isOverInterface =
+        Engine::EventSystem::IsPointerOverWidget() || (IsTouch() && Engine::EventSystem::IsFingerOverWidget());
+    const bool isForInteractors = ReadTouches(TouchScreenRatio(), isOverInterface);
     CollectChain();
     if (!isForInteractors) return SkipChain(0, mChain.size());
 

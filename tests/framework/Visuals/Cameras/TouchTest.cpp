@@ -118,6 +118,29 @@ TEST_F(TouchTest, ASecondFingerTakesOverAndHandsBack) {
     EXPECT_EQ(Events(3), "|^1||");
 }
 
+TEST_F(TouchTest, ASecondFingerOnAWidgetEndsThePressUnreportedUntilAllAreLifted) {
+    Device().SetPlatform(Engine::Platform::Android);
+    Start(Widget);
+    Camera().SetMoveRatioForTouch(2);
+    Camera().SetMoveRatioForMouse(5);
+    Input().BeginTouch(7, {20, 50});
+    EXPECT_EQ(Events(), "v1|");
+    Input().BeginTouch(3, {150, 50});
+    EXPECT_EQ(Events(2), "||");
+    EXPECT_FALSE(Camera().Touch1IsDown() || Camera().Touch2IsDown());
+
+    Input().MoveTouch(7, {30, 50});
+    Step();
+    EXPECT_THAT(Camera().Touch1Move(), IsNear(0.2f, 0));
+    Input().EndTouch(3, {150, 50});
+    EXPECT_EQ(Events(2), "||");
+    Input().EndTouch(7, {30, 50});
+    EXPECT_EQ(Events(2), "||");
+
+    Input().BeginTouch(8, {20, 50});
+    EXPECT_EQ(Events(), "v1|");
+}
+
 TEST_F(TouchTest, AFingerKeepsItsRecordWhenTheListShifts) {
     Device().SetPlatform(Engine::Platform::Android);
     Start();
