@@ -61,8 +61,8 @@ void AudioPool::LoadPooling() {
     if (count == 0) return;
     for (const AudioSource* source : templates) RequirePoolOutsideTemplate(*this, *source);
 
-    const int wholeRounds = std::max(Number, 0) / count;
-    Number = Engine::TruncateToInt(count * (wholeRounds + 1.0));
+    const int wholeRounds = LimitedPoolSize(*this, "Number", Number) / count;
+    Number = count * (wholeRounds + 1);
     for (int i = 0; i < Number; ++i) {
         AudioSource* source = templates[i % count];
         if (i >= count) source = mCopies.emplace_back(Toolkit::Instantiate(source));

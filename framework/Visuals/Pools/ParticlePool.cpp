@@ -100,6 +100,7 @@ void ParticlePool::Flash(ParticleSystem* system) {
 void ParticlePool::LoadPooling() {
     if (!SourcePx || Number <= 0) return;
     RequirePoolOutsideTemplate(*this, *SourcePx);
+    Number = LimitedPoolSize(*this, "Number", Number);
     mAllPxs.resize(Number);
     // Backwards, so that the template is copied while it is untouched, and is the first to be handed out.
     for (int i = Number - 1; i >= 0; --i) {

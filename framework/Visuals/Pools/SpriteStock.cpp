@@ -23,7 +23,9 @@ void SpriteStock::EnlargeStock(int count) {
     Transform& container = Container();
     RequirePoolOutsideTemplate(*this, *StockSource);
     container.GetObject().SetActive(true);
-    for (int missing = std::max(count, 0) - container.Children().size(); missing > 0; --missing) {
+    const int wanted = LimitedPoolSize(*this, "a stock of", count);
+    for (auto missing = static_cast<std::ptrdiff_t>(wanted) - std::ssize(container.Children()); missing > 0;
+         --missing) {
         AnySprite& sprite = *Toolkit::Instantiate<AnySprite>(StockSource, container);
         sprite.GetObject().SetActive(true);
         Toolkit::ResetTransform(sprite);

@@ -4,6 +4,7 @@
 #include "framework/Components.h"
 #include "framework/Visuals/Pools/AudioPool.h"
 #include "framework/Visuals/Pools/ParticlePool.h"
+#include "framework/Visuals/Pools/PoolTemplate.h"
 #include "framework/Visuals/Pools/SpriteMesh.h"
 #include "framework/Visuals/Pools/SpriteStock.h"
 #include "framework/Visuals/Sprites/AnySprite.h"
@@ -193,6 +194,24 @@ TEST_F(PoolsTest, APoolThatIsPartOfItsOwnTemplateIsRefused) {
   - { name: Sound, AudioSource: {}, children: [{ AudioPool: { SourceAx: /Sound, Number: 40 } }] })");
     const auto refusal = testing::HasSubstr("is part of its own template");
     EXPECT_THAT(TakeErrors(), ElementsAre(refusal, refusal, refusal));
+}
+
+TEST_F(PoolsTest, ACountBeyondWhatAPoolCanHoldIsCappedAndReported) {
+    Load<SpriteStock>(R"(
+  - { name: Coin, PureSprite: {} }
+  - { name: Pool, SpriteStock: { StockSource: /Coin, InitialStockCount: 2000000000 } }
+  - { name: Sparks, ParticleSystem: {} }
+  - { name: Flashes, ParticlePool: { SourcePx: /Sparks, Number: 2147483647 } }
+  - { name: Sounds, children: [{ name: A, AudioSource: {} }, { name: B, AudioSource: {} }] }
+  - { name: Knocks, AudioPool: { SourceAx: /Sounds/A, MoreSourceAxs: [/Sounds/B], Number: 2147483647 } })");
+    EXPECT_EQ(ObjectAt("Pool/stock").GetTransform().Children().size(), MaxPoolSize);
+    EXPECT_EQ(ComponentAt<ParticlePool>("Flashes").Number, MaxPoolSize);
+    // Rounding up to whole rounds of the templates goes on from the cap.
+    EXPECT_EQ(ComponentAt<AudioPool>("Knocks").Number, MaxPoolSize + 2);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::EndsWith("a stock of 2000000000 is more than a pool can hold; it makes 10000"),
+                            testing::EndsWith("Number 2147483647 is more than a pool can hold; it makes 10000"),
+                            testing::EndsWith("Number 2147483647 is more than a pool can hold; it makes 10000")));
 }
 
 TEST_F(PoolsTest, ASpriteBecomesAMesh) {
