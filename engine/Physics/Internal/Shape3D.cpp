@@ -1,6 +1,9 @@
 #include "engine/Physics/Internal/Shape3D.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/Physics/Internal/Triangles.h"
@@ -12,19 +15,40 @@ namespace {
 /// Bullet rounds convex shapes off by a margin. Its own, 0.04, would push the pieces of one break apart.
 constexpr float Margin = 0.01f;
 
-std::vector<Vec3> DistinctCorners(const ActorPart& part) {
-    // Neighbouring triangles repeat each other's corners, so a short look back spares the sort most of its work.
-    constexpr std::size_t LookBack = 8;
+/// Tells apart even -0 and 0, unlike ==.
+std::array<std::uint32_t, 3> BitsOf(const Vec3& vector) {
+    return {std::bit_cast<std::uint32_t>(vector.x), std::bit_cast<std::uint32_t>(vector.y),
+            std::bit_cast<std::uint32_t>(vector.z)};
+}
 
+std::vector<Vec3> DistinctCorners(const ActorPart& part) {
+    const Mesh* mesh = part.Shape.Mesh.get();
+    std::size_t cornerCount = 0;
+    for (int subMesh = 0; mesh && subMesh < mesh->SubMeshCount(); ++subMesh)
+        cornerCount += mesh->Triangles(subMesh).size();
+
+    // Most corners repeat others exactly, so a table of those already taken spares the sort most of its work.
+    const std::size_t slotCount = std::bit_ceil(2 * cornerCount + 1);
+    std::vector<std::uint32_t> slots(slotCount, 0);  // 1 + an index into corners; 0 is free.
     std::vector<Vec3> corners;
     corners.reserve(64);
-    ForEachTriangle(part.Shape.Mesh.get(), part.Scale, [&](const Vec3& a, const Vec3& b, const Vec3& c) {
-        for (const Vec3& corner : {a, b, c}) {
-            const auto recent = corners.rbegin() + static_cast<int>(std::min(corners.size(), LookBack));
-            if (std::find(corners.rbegin(), recent, corner) == recent) corners.push_back(corner);
+    const auto take = [&](const Vec3& corner) {
+        const auto bits = BitsOf(corner);
+        std::size_t slot = (bits[0] * 73856093u ^ bits[1] * 19349663u ^ bits[2] * 83492791u) & (slotCount - 1);
+        for (; slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
+            if (BitsOf(corners[slots[slot] - 1]) == bits) return;
         }
+        corners.push_back(corner);
+        slots[slot] = static_cast<std::uint32_t>(corners.size());
+    };
+    ForEachTriangle(mesh, part.Scale, [&](const Vec3& a, const Vec3& b, const Vec3& c) {
+        take(a);
+        take(b);
+        take(c);
     });
-    for (Vec3& corner : corners) corner = glm::round(corner * 1024.0f) / 1024.0f;
+    // Adding zero turns -0 into 0, so that what is kept does not depend on which of two equal corners the sort puts
+    // first.
+    for (Vec3& corner : corners) corner = glm::round(corner * 1024.0f) / 1024.0f + Vec3(0);
     std::ranges::sort(corners, {}, [](const Vec3& corner) { return std::tuple(corner.x, corner.y, corner.z); });
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     return corners;
