@@ -78,6 +78,7 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    friend class ComponentType;
     friend class RunList;
     friend class Scene;
     friend class SceneObject;

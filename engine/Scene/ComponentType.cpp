@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-ComponentType::ComponentType(const std::type_info& type, Factory create, void (*describe)(Description<Component>&))
-    : mName(TypeName(type)), mCreate(create) {
+ComponentType::ComponentType(const std::type_info& type, Factory create, void (*describe)(Description<Component>&),
+                             const Overrides& overrides)
+    : mName(TypeName(type)), mCreate(create), mOverrides(overrides) {
     mIsKindOf.reserve(256);  // More types than ask, so that a first question in a quiet frame allocates nothing.
     describe(mDescription);
     Fields<Component>(mDescription).Add("Enabled", &Component::IsEnabled, &Component::SetEnabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,17 +15,27 @@ namespace Engine {
 /// A component class at run time: its name, how to make one, and what it has described.
 class ComponentType {
 public:
+    /// Which of the calls of every step a class overrides. A walk over the running components passes the others by.
+    struct Overrides {
+        bool FirstFrame = true;
+        bool PhysicsStep = true;
+        bool Frame = true;
+        bool AfterUpdate = true;
+    };
+
     template <std::derived_from<Component> T>
     static const ComponentType& Of() {
         static const ComponentType type(
             typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-            [](Description<Component>& description) { Fields<T>(description).template Inherit<T>(); });
+            [](Description<Component>& description) { Fields<T>(description).template Inherit<T>(); },
+            OverridesOf<T>());
         return type;
     }
 
     /// The class name without namespaces, as scene files write it.
     const std::string& Name() const { return mName; }
     std::unique_ptr<Component> Create() const { return mCreate(); }
+    const Overrides& Overridden() const { return mOverrides; }
 
     std::span<const std::unique_ptr<Field>> FieldList() const { return mDescription.FieldList; }
     const Field* FindField(std::string_view name) const { return mDescription.FindField(name); }
@@ -39,13 +50,29 @@ private:
 
     using Factory = std::unique_ptr<Component> (*)();
 
-    ComponentType(const std::type_info& type, Factory create, void (*describe)(Description<Component>&));
+    ComponentType(const std::type_info& type, Factory create, void (*describe)(Description<Component>&),
+                  const Overrides& overrides);
 
-    std::string mName;
-    Factory mCreate;
-    Description<Component> mDescription;
-    mutable std::vector<std::optional<bool>> mIsKindOf;  ///< By TypeIndex; filled as it is asked.
+    /// Only Component lets this class in, so naming a call that T or a class between declares again is refused, and
+    /// what is found without one is Component's own, which does nothing.
+    template <class T>
+    static constexpr Overrides OverridesOf() {
+        return {.FirstFrame = !requires {requires std::same_as<decltype(&T::OnFirstFrame), void (Component::*)()>;
+    }
+    , .PhysicsStep = !requires { requires std::same_as<decltype(&T::OnPhysicsStep), void (Component::*)(float)>; }
+    , .Frame = !requires { requires std::same_as<decltype(&T::OnFrame), void (Component::*)(float)>; }
+    , .AfterUpdate = !requires { requires std::same_as<decltype(&T::OnAfterUpdate), void (Component::*)()>; }
+    ,
 };
+}  // namespace Engine
+
+std::string mName;
+Factory mCreate;
+Overrides mOverrides;
+Description<Component> mDescription;
+mutable std::vector<std::optional<bool>> mIsKindOf;  ///< By TypeIndex; filled as it is asked.
+}
+;
 
 /// A dynamic_cast that remembers each class's answer. Lookups by type mostly miss, and a miss is the slow case.
 template <class T>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Scene/ComponentType.h"
+
 namespace Engine {
 
 void RunList::NoteChange(Component& component) {
@@ -25,26 +27,27 @@ void RunList::Walk(const Call& call) {
 void RunList::CallFirstFrames() {
     while (std::exchange(mHasNewcomers, false)) {
         Walk([](Component& component) {
-            if (!std::exchange(component.mHadFirstFrame, true)) component.OnFirstFrame();
+            const bool isFirst = !std::exchange(component.mHadFirstFrame, true);
+            if (isFirst && component.GetType().Overridden().FirstFrame) component.OnFirstFrame();
         });
     }
 }
 
 void RunList::CallPhysicsStep(float seconds) {
     Walk([seconds](Component& component) {
-        if (component.mHadFirstFrame) component.OnPhysicsStep(seconds);
+        if (component.mHadFirstFrame && component.GetType().Overridden().PhysicsStep) component.OnPhysicsStep(seconds);
     });
 }
 
 void RunList::CallFrame(float seconds) {
     Walk([seconds](Component& component) {
-        if (component.mHadFirstFrame) component.OnFrame(seconds);
+        if (component.mHadFirstFrame && component.GetType().Overridden().Frame) component.OnFrame(seconds);
     });
 }
 
 void RunList::CallAfterUpdate() {
     Walk([](Component& component) {
-        if (component.mHadFirstFrame) component.OnAfterUpdate();
+        if (component.mHadFirstFrame && component.GetType().Overridden().AfterUpdate) component.OnAfterUpdate();
     });
 }
 

@@ -1,3 +1,6 @@
+#include <array>
+
+#include "engine/Scene/ComponentType.h"
 #include "tests/Support/SceneTest.h"
 #include "tests/engine/Scene/Probe.h"
 
@@ -11,6 +14,16 @@ using Testing::Probe;
 
 using FrameLoop = Testing::SceneTest;
 
+class InheritsProbe : public Probe {};
+class HidesFrame : public Component {
+    void OnFrame(float) override {}
+};
+class ShowsAfterUpdate : public Component {
+public:
+    void OnAfterUpdate() override {}
+};
+class Plain : public Component {};
+
 TEST_F(FrameLoop, CallsComeByPhaseAndWithinAPhaseInOrderOfCreation) {
     Probe& a = Create<Probe>("a");
     Create<Probe>("b");
@@ -22,6 +35,26 @@ TEST_F(FrameLoop, CallsComeByPhaseAndWithinAPhaseInOrderOfCreation) {
     Scene().Step(0.02f);
     EXPECT_THAT(Probe::TakeTrace(),
                 ElementsAre("a.First", "a.Physics", "b.Physics", "a.Frame", "b.Frame", "a.After", "b.After"));
+}
+
+TEST_F(FrameLoop, WalksPassByOnlyTheCallsThatAClassLeavesAsComponentHasThem) {
+    using Overrides = ComponentType::Overrides;
+    const auto flags = [](const Overrides& overrides) {
+        return std::array{overrides.FirstFrame, overrides.PhysicsStep, overrides.Frame, overrides.AfterUpdate};
+    };
+    const std::array<std::pair<const ComponentType*, std::array<bool, 4>>, 5> cases{{
+        {&ComponentType::Of<Probe>(), {true, true, true, true}},
+        {&ComponentType::Of<InheritsProbe>(), {true, true, true, true}},
+        {&ComponentType::Of<HidesFrame>(), {false, false, true, false}},
+        {&ComponentType::Of<ShowsAfterUpdate>(), {false, false, false, true}},
+        {&ComponentType::Of<Plain>(), {false, false, false, false}},
+    }};
+    for (const auto& [type, expected] : cases) EXPECT_EQ(flags(type->Overridden()), expected) << type->Name();
+
+    Create<InheritsProbe>("heir");
+    Create<Plain>("plain");
+    Scene().Step(0.02f);
+    EXPECT_THAT(Probe::TakeTrace(), testing::IsSupersetOf({"heir.First", "heir.Physics", "heir.Frame", "heir.After"}));
 }
 
 TEST_F(FrameLoop, CreationWaitsForActivityAndDestructionDoesNot) {
