@@ -16,17 +16,20 @@ void RunList::NoteChange(Component& component) {
 }
 
 template <class Call>
-void RunList::Walk(const Call& call) {
+void RunList::Walk(const std::vector<Component*> RunList::*list, const Call& call) {
     Tidy();
-    for (std::size_t i = 0; i < mSortedCount; ++i) {
-        Component& component = *mComponents[i];
+    // The part of the list that Tidy left: what joins during the walk waits for the next.
+    const std::vector<Component*>& components = this->*list;
+    const std::size_t count = list == &RunList::mComponents ? mSortedCount : components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components[i];
         if (component.mIsRunning) component.Guard([&] { call(component); });
     }
 }
 
 void RunList::CallFirstFrames() {
     while (std::exchange(mHasNewcomers, false)) {
-        Walk([](Component& component) {
+        Walk(&RunList::mComponents, [](Component& component) {
             const bool isFirst = !std::exchange(component.mHadFirstFrame, true);
             if (isFirst && component.GetType().Overridden().FirstFrame) component.OnFirstFrame();
         });
@@ -34,20 +37,20 @@ void RunList::CallFirstFrames() {
 }
 
 void RunList::CallPhysicsStep(float seconds) {
-    Walk([seconds](Component& component) {
-        if (component.mHadFirstFrame && component.GetType().Overridden().PhysicsStep) component.OnPhysicsStep(seconds);
+    Walk(&RunList::mPhysicsSteppers, [seconds](Component& component) {
+        if (component.mHadFirstFrame) component.OnPhysicsStep(seconds);
     });
 }
 
 void RunList::CallFrame(float seconds) {
-    Walk([seconds](Component& component) {
-        if (component.mHadFirstFrame && component.GetType().Overridden().Frame) component.OnFrame(seconds);
+    Walk(&RunList::mFramers, [seconds](Component& component) {
+        if (component.mHadFirstFrame) component.OnFrame(seconds);
     });
 }
 
 void RunList::CallAfterUpdate() {
-    Walk([](Component& component) {
-        if (component.mHadFirstFrame && component.GetType().Overridden().AfterUpdate) component.OnAfterUpdate();
+    Walk(&RunList::mAfterUpdaters, [](Component& component) {
+        if (component.mHadFirstFrame) component.OnAfterUpdate();
     });
 }
 
@@ -62,6 +65,16 @@ void RunList::Tidy() {
         std::ranges::sort(mComponents, {}, &Component::InstanceId);
     }
     mSortedCount = mComponents.size();
+
+    mPhysicsSteppers.clear();
+    mFramers.clear();
+    mAfterUpdaters.clear();
+    for (Component* component : mComponents) {
+        const ComponentType::Overrides& overrides = component->GetType().Overridden();
+        if (overrides.PhysicsStep) mPhysicsSteppers.push_back(component);
+        if (overrides.Frame) mFramers.push_back(component);
+        if (overrides.AfterUpdate) mAfterUpdaters.push_back(component);
+    }
 }
 
 }  // namespace Engine

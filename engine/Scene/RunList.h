@@ -24,10 +24,14 @@ public:
 
 private:
     template <class Call>
-    void Walk(const Call& call);
+    void Walk(const std::vector<Component*> RunList::*list, const Call& call);
 
     std::vector<Component*> mComponents;
     std::size_t mSortedCount = 0;  ///< Those behind this many have joined since the last Tidy.
+    /// Of those that the last Tidy sorted, the ones whose class has the call, so that a walk reaches no others.
+    std::vector<Component*> mPhysicsSteppers;
+    std::vector<Component*> mFramers;
+    std::vector<Component*> mAfterUpdaters;
     bool mHasChanged = false;
     bool mHasNewcomers = false;
 };
