@@ -53,26 +53,39 @@ private:
     ComponentType(const std::type_info& type, Factory create, void (*describe)(Description<Component>&),
                   const Overrides& overrides);
 
-    /// Only Component lets this class in, so naming a call that T or a class between declares again is refused, and
-    /// what is found without one is Component's own, which does nothing.
+    // Only Component lets this class in. So naming a call that T, or a class between, declares again is refused, and
+    // a call that is found without such a declaration is Component's own, which does nothing.
+    template <class T>
+    static constexpr bool InheritsFirstFrame = requires {
+        requires std::same_as<decltype(&T::OnFirstFrame), void (Component::*)()>;
+    };
+    template <class T>
+    static constexpr bool InheritsPhysicsStep = requires {
+        requires std::same_as<decltype(&T::OnPhysicsStep), void (Component::*)(float)>;
+    };
+    template <class T>
+    static constexpr bool InheritsFrame = requires {
+        requires std::same_as<decltype(&T::OnFrame), void (Component::*)(float)>;
+    };
+    template <class T>
+    static constexpr bool InheritsAfterUpdate = requires {
+        requires std::same_as<decltype(&T::OnAfterUpdate), void (Component::*)()>;
+    };
+
     template <class T>
     static constexpr Overrides OverridesOf() {
-        return {.FirstFrame = !requires {requires std::same_as<decltype(&T::OnFirstFrame), void (Component::*)()>;
+        return {.FirstFrame = !InheritsFirstFrame<T>,
+                .PhysicsStep = !InheritsPhysicsStep<T>,
+                .Frame = !InheritsFrame<T>,
+                .AfterUpdate = !InheritsAfterUpdate<T>};
     }
-    , .PhysicsStep = !requires { requires std::same_as<decltype(&T::OnPhysicsStep), void (Component::*)(float)>; }
-    , .Frame = !requires { requires std::same_as<decltype(&T::OnFrame), void (Component::*)(float)>; }
-    , .AfterUpdate = !requires { requires std::same_as<decltype(&T::OnAfterUpdate), void (Component::*)()>; }
-    ,
-};
-}  // namespace Engine
 
-std::string mName;
-Factory mCreate;
-Overrides mOverrides;
-Description<Component> mDescription;
-mutable std::vector<std::optional<bool>> mIsKindOf;  ///< By TypeIndex; filled as it is asked.
-}
-;
+    std::string mName;
+    Factory mCreate;
+    Overrides mOverrides;
+    Description<Component> mDescription;
+    mutable std::vector<std::optional<bool>> mIsKindOf;  ///< By TypeIndex; filled as it is asked.
+};
 
 /// A dynamic_cast that remembers each class's answer. Lookups by type mostly miss, and a miss is the slow case.
 template <class T>
