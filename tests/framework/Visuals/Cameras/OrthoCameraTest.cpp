@@ -225,6 +225,25 @@ TEST_F(OrthoCameraTest, TheClearFlagsEffectBlendsFramesWhileItIsOn) {
     EXPECT_THAT(drawing.Draw().At(5, 5), IsColor(0, 0, 255));
 }
 
+// The camera draws 200 of the texture's 400 columns, one to a screen pixel; the red square's left edge is at column
+// 270.
+TEST_F(OrthoCameraTest, TheClearFlagsEffectKeepsEveryPixelOfATexture) {
+    Scene().Assets().AddFile("RenderTextures/Target.yaml", "Size: [400, 100]");
+    Drawing drawing;
+    Start(R"(
+  - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
+  - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
+  - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
+)",
+          R"(OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
+    RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1,
+    IsClearFlagsImageEffectOn: true }, ClearFlagsImageEffect: { BlitToPastMaterial: { Shader: Sprite } })");
+
+    const Engine::Image picture = drawing.Draw();
+    EXPECT_THAT(picture.At(169, 80), IsColor(45, 42, 110));
+    EXPECT_THAT(picture.At(170, 80), IsColor(255, 0, 0));
+}
+
 TEST_F(OrthoCameraTest, AScreenshotIsolatesAnObjectAndRestoresTheScene) {
     Drawing drawing;
     const TemporaryFolder folder;
