@@ -7,6 +7,7 @@
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Scene/Fields.h"
+#include "engine/Scene/SceneObject.h"
 
 namespace Corvand::Visuals {
 
@@ -18,7 +19,11 @@ void ClearFlagsImageEffect::SetIsOn(bool isOn) {
 
 void ClearFlagsImageEffect::UpdateRenderImage() {
     if (!IsEnabled()) return mPastFrame.reset();
-    const Engine::Vec2i size = glm::min(Engine::Device::Current().ScreenSize(), Engine::MaxImageSide);
+    // As large as what the camera draws into, so that no pixel of a texture is lost on its way through.
+    const auto* camera = GetObject().GetComponent<Engine::Camera>();
+    const Engine::Vec2i target =
+        camera && camera->TargetTexture ? camera->TargetTexture->Size() : Engine::Device::Current().ScreenSize();
+    const Engine::Vec2i size = glm::min(target, Engine::MaxImageSide);
     if (mPastFrame && mPastFrame->Size() == size) return;
     mPastFrame = std::make_shared<Engine::RenderTexture>(size.x, size.y);
     mHasPast = false;

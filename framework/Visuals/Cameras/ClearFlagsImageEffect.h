@@ -22,7 +22,8 @@ public:
 
     bool IsOn() const { return IsEnabled(); }
     void SetIsOn(bool isOn);
-    /// Keeps the past frame at the screen's size while the effect is on, and frees it otherwise.
+    /// Keeps the past frame at the size of the camera's texture, or of the screen, while the effect is on, and frees it
+    /// otherwise.
     void UpdateRenderImage();
 
     void OnPostRender(const Engine::RenderTexture& source, const Engine::RenderTexture* destination) override;

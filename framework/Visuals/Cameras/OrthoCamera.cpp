@@ -64,9 +64,10 @@ bool OrthoCamera::UpdateScreen(bool isForced) {
     const float screen = AspectOf(size);
     const float core = ViewCoreSize.x > 0 && ViewCoreSize.y > 0 ? AspectOf(ViewCoreSize) : screen;
     mAspectRatio = core >= 1 ? std::max(screen, core) : std::min(screen, core);
-    const float scale = (core >= 1 ? mAspectRatio / screen : screen / mAspectRatio) * ViewScale;
+    // Only a wide core wider than the screen pulls the camera back; an upright one already fits the screen's height.
+    const float scale = (core >= 1 ? mAspectRatio / screen : 1) * ViewScale;
     SetViewScaleToScreen(scale);
-    FitBorders(scale);
+    FitBorders(mAspectRatio >= 1 ? scale : scale * (screen / mAspectRatio));
     CountCameraChange();
     return true;
 }
@@ -295,11 +296,11 @@ void OrthoCamera::LoadProjection() {
     UpdateScreen(true);
 }
 
-void OrthoCamera::FitBorders(float scale) {
-    const float band = (scale - 1) / 2;
+void OrthoCamera::FitBorders(float reach) {
+    const float band = (reach - 1) / 2;
     const bool isWide = mAspectRatio >= 1;
-    FitBorder(ViewBlackoutBorderN, scale > 1, isWide ? Rect{0, -band, 1, band} : Rect{-band, 0, band, 1});
-    FitBorder(ViewBlackoutBorderP, scale > 1, isWide ? Rect{0, 1, 1, band} : Rect{1, 0, band, 1});
+    FitBorder(ViewBlackoutBorderN, reach > 1, isWide ? Rect{0, -band, 1, band} : Rect{-band, 0, band, 1});
+    FitBorder(ViewBlackoutBorderP, reach > 1, isWide ? Rect{0, 1, 1, band} : Rect{1, 0, band, 1});
 }
 
 void OrthoCamera::FitProjection() {

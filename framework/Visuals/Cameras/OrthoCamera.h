@@ -131,7 +131,8 @@ private:
     Engine::Vec2i PixelSize() const;
     void LoadRenderTexture();
     void LoadProjection();
-    void FitBorders(float scale);
+    /// `reach` is how many view heights a wide view, or view widths an upright one, the screen spans.
+    void FitBorders(float reach);
     void FitProjection();
 
     bool mIsRenderTexture = false;

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <tuple>
 
 #include "engine/Rendering/RenderTexture.h"
 #include "framework/Visuals/Cameras/AutoScreenFitter.h"
@@ -41,7 +42,8 @@ TEST_F(OrthoCameraTest, KeepsTheCoreShapeAndLaysBordersBesideIt) {
     } cases[] = {
         {{16, 9}, {400, 300}, 16.0f / 9, 20.0f / 3, {0, 35.0f / 6}, {160.0f / 9, 10.0f / 6}},
         {{16, 9}, {400, 200}, 2, 5},
-        {{1, 2}, {300, 300}, 0.5f, 10, {3.75f, 0}, {2.5f, 10}},
+        {{1, 2}, {300, 300}, 0.5f, 5, {3.75f, 0}, {2.5f, 10}},
+        {{9, 16}, {320, 180}, 0.5625f, 5, {5.850694f, 0}, {6.076389f, 10}},
         {{1, 2}, {100, 400}, 0.25f, 5},
         {{1, 0}, {300, 100}, 3, 5},
     };
@@ -59,6 +61,46 @@ TEST_F(OrthoCameraTest, KeepsTheCoreShapeAndLaysBordersBesideIt) {
         }
     }
 }
+
+class UprightCoreTest : public OrthoCameraTest, public testing::WithParamInterface<Engine::Vec2i> {};
+
+// A 9:16 core with red borders and a green square along its top, on phones held either way and on wide monitors.
+TEST_P(UprightCoreTest, TheViewTakesTheScreensHeightAndTheBordersTheRest) {
+    const Engine::Vec2i screen = GetParam();
+    const float aspect = static_cast<float>(screen.x) / screen.y;
+    Device().SetScreenSize(screen);
+    Drawing drawing;
+    Start(R"(
+  - { from: Visuals/Square, name: P, PureSprite: { Color: "#FF0000" }, AutoScreenFitter: { IsConstrainSource: false } }
+  - { from: Visuals/Square, name: N, PureSprite: { Color: "#FF0000" }, AutoScreenFitter: { IsConstrainSource: false } }
+  - { from: Visuals/Square, position: [0, 4.5], PureSprite: { Color: "#00FF00" } }
+)",
+          "OrthoCamera: { ViewCoreSize: [9, 16], ViewBlackoutBorderP: /P, ViewBlackoutBorderN: /N }");
+
+    const Engine::Rect view = Camera().GetViewRectOfFullScreen();
+    EXPECT_THAT(Numbers(view), IsNear(-2.8125f, -5, 5.625f, 10));
+    const float left = (screen.x - screen.y * 0.5625f) / 2;
+    EXPECT_THAT(Camera().ViewToScreenPoint(view.Min()), IsNear(left, 0, -10));
+    EXPECT_THAT(Camera().ViewToScreenPoint(view.Max()), IsNear(screen.x - left, screen.y, -10));
+    EXPECT_THAT(Camera().ScreenToViewPoint(Vec2(screen)), IsNear(5 * aspect, 5));
+    EXPECT_THAT(Camera().ViewToWorldPoint(Camera().TouchToViewPoint({0.1f, 0.9f})),
+                IsNearVector(Camera().TouchToWorldPoint({0.1f, 0.9f})));
+    Device().SetSafeArea({0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)});
+    EXPECT_THAT(Numbers(Camera().GetViewRectOfSafeArea()), IsNear(-5 * aspect, -5, 10 * aspect, 10));
+
+    const Engine::Image picture = drawing.Draw();
+    const int middle = screen.y / 2;
+    EXPECT_THAT(picture.At(screen.x / 2, screen.y - 2), IsColor(0, 255, 0)) << "the view's top is the screen's";
+    EXPECT_THAT(picture.At(static_cast<int>(left) + 2, middle), IsColor(45, 42, 110));
+    EXPECT_THAT(picture.At(static_cast<int>(screen.x - left) - 3, middle), IsColor(45, 42, 110));
+    if (left < 2) return;
+    for (const int x : {0, static_cast<int>(left) - 2, static_cast<int>(screen.x - left) + 1, screen.x - 1})
+        EXPECT_THAT(picture.At(x, middle), IsColor(255, 0, 0)) << "a border at " << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UprightCoreTest,
+                         testing::Values(Engine::Vec2i(90, 160), Engine::Vec2i(120, 160), Engine::Vec2i(320, 180),
+                                         Engine::Vec2i(420, 180)));
 
 TEST_F(OrthoCameraTest, RefusesAWrongSetUp) {
     for (const auto& [camera, message] :
@@ -138,17 +180,21 @@ TEST_F(OrthoCameraTest, CameraFitFitsPlainCameras) {
     EXPECT_THAT(Numbers(ComponentAt<Engine::Camera>("Wide").Viewport), IsNear(0, 0.25f, 1, 0.5f));
 }
 
-class RenderTextureModeTest : public OrthoCameraTest, public testing::WithParamInterface<const char*> {};
+/// A texture's size, and a core that the screen is at least as wide as.
+class RenderTextureModeTest : public OrthoCameraTest,
+                              public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
 
 TEST_P(RenderTextureModeTest, ShowsAndTouchesWhatDirectDrawingWould) {
-    Scene().Assets().AddFile("RenderTextures/Target.yaml", std::string("Size: ") + GetParam());
+    const auto [size, core] = GetParam();
+    Scene().Assets().AddFile("RenderTextures/Target.yaml", std::string("Size: ") + size);
     Drawing drawing;
     Start(R"(
   - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
   - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
   - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
 )",
-          R"(OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
+          std::string("OrthoCamera: { ViewCoreSize: ") + core +
+              R"(, IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
     RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1 })");
 
     const Engine::Image picture = drawing.Draw();
@@ -160,7 +206,8 @@ TEST_P(RenderTextureModeTest, ShowsAndTouchesWhatDirectDrawingWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RenderTextureModeTest,
-                         testing::Values("[256, 256]", "[512, 128]", "[192, 128]", "[128, 256]"));
+                         testing::Combine(testing::Values("[256, 256]", "[512, 128]", "[192, 128]", "[128, 256]"),
+                                          testing::Values("[1, 1]", "[1, 2]")));
 
 TEST_F(OrthoCameraTest, AnUnusedTextureCameraIsDestroyed) {
     Start("  - { name: Viewer, Camera: {} }", "OrthoCamera: { IsRenderTextureOn: true, RenderTextureCamera: /Viewer }");
@@ -176,6 +223,25 @@ TEST_F(OrthoCameraTest, TheClearFlagsEffectBlendsFramesWhileItIsOn) {
     EXPECT_THAT(drawing.Draw().At(5, 5), IsColor(191, 0, 64));
     Camera().SetClearFlagsImageEffect(false);
     EXPECT_THAT(drawing.Draw().At(5, 5), IsColor(0, 0, 255));
+}
+
+// The camera draws 200 of the texture's 400 columns, one to a screen pixel; the red square's left edge is at column
+// 270.
+TEST_F(OrthoCameraTest, TheClearFlagsEffectKeepsEveryPixelOfATexture) {
+    Scene().Assets().AddFile("RenderTextures/Target.yaml", "Size: [400, 100]");
+    Drawing drawing;
+    Start(R"(
+  - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
+  - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
+  - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
+)",
+          R"(OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
+    RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1,
+    IsClearFlagsImageEffectOn: true }, ClearFlagsImageEffect: { BlitToPastMaterial: { Shader: Sprite } })");
+
+    const Engine::Image picture = drawing.Draw();
+    EXPECT_THAT(picture.At(169, 80), IsColor(45, 42, 110));
+    EXPECT_THAT(picture.At(170, 80), IsColor(255, 0, 0));
 }
 
 TEST_F(OrthoCameraTest, AScreenshotIsolatesAnObjectAndRestoresTheScene) {
