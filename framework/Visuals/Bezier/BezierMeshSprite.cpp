@@ -47,6 +47,11 @@ void BezierMeshSprite::Describe(Engine::Fields<BezierMeshSprite>& fields) {
     fields.Add("HasLineSeperatedMesh", &BezierMeshSprite::HasLineSeperatedMesh);
     fields.Add("MeshLayerName", &BezierMeshSprite::MeshLayerName);
     fields.Add("IsCreatingAtStart", &BezierMeshSprite::IsCreatingAtStart);
+    // Not a setting: a copy of the object learns from it which of its new children are line objects to replace.
+    fields.Add("LineObjects", &BezierMeshSprite::LineObjects,
+               [](BezierMeshSprite& sprite, std::vector<Engine::Handle<SceneObject>> objects) {
+                   sprite.mCopiedLineObjects = std::move(objects);
+               });
 }
 
 void BezierMeshSprite::OnComponentIsLoading() {

@@ -70,7 +70,7 @@ public:
     void AddPoint(BezierNode p, int index = -1);
     /// An index out of range means the last line.
     void DeleteLine(int lineIndex);
-    /// Also destroys every child of the mesh layer.
+    /// Also destroys the lines' objects, and the mesh layer when it has a name.
     void DeleteLines();
     void SetMeshDirty(bool areAllLines);
     /// Sets the handles for a smooth chain, each that share of its line's chord long; negative means HandleRatio.
@@ -131,6 +131,8 @@ private:
     };
 
     // BezierMeshSpriteChain.cpp
+    /// The lines' objects, and any that a copy of the object came with and has not replaced yet.
+    std::vector<Engine::Handle<Engine::SceneObject>> LineObjects() const;
     Line* LineOrLast(int index) const;
     /// The line before (-1) or after (1) the one at `index`, when the two are joined.
     Line* JoinedNeighbour(int index, int direction) const;
@@ -160,6 +162,8 @@ private:
     void Paint(Engine::MeshRenderer* renderer);
 
     std::vector<std::unique_ptr<Line>> mLines;
+    /// Copies of the original's line objects, which came with a copy of the object.
+    std::vector<Engine::Handle<Engine::SceneObject>> mCopiedLineObjects;
     bool mAreLinesOrderDirty = false;
     bool mAreLinesMeshDirty = false;
     Engine::Handle<Engine::SceneObject> mCreatedLayer;

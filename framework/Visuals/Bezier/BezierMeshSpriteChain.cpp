@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Common/Toolkit/Destruction.h"
+#include "framework/Common/Toolkit/Lookup.h"
 #include "framework/Common/Toolkit/Maths.h"
 #include "framework/Visuals/Bezier/BezierMeshSprite.h"
 
@@ -38,6 +39,14 @@ Vec3 Mirrored(const Vec3& handle, const Vec3& chord) {
 }
 
 }  // namespace
+
+std::vector<Engine::Handle<Engine::SceneObject>> BezierMeshSprite::LineObjects() const {
+    std::vector<Engine::Handle<Engine::SceneObject>> objects = mCopiedLineObjects;
+    for (const auto& line : mLines) {
+        if (line->MeshObject) objects.push_back(line->MeshObject);
+    }
+    return objects;
+}
 
 BezierMeshSprite::Line* BezierMeshSprite::GetLine(int index) const {
     if (index < 0) index += LinesNumber();
@@ -98,10 +107,13 @@ void BezierMeshSprite::DeleteLine(int lineIndex) {
 }
 
 void BezierMeshSprite::DeleteLines() {
+    // Only the line objects: the layer may be the sprite's object, whose other children are the scene's.
     for (const auto& line : std::exchange(mLines, {})) Toolkit::Destroy(line->MeshObject);
+    for (const auto& object : std::exchange(mCopiedLineObjects, {})) {
+        // Those that were not copied with this object are still the original's.
+        if (Toolkit::IsAnyParent(object, this)) Toolkit::Destroy(object);
+    }
     mAreLinesOrderDirty = true;
-    // A layer that has a name goes as a whole, in DeleteMesh.
-    if (MeshLayerName.empty()) Toolkit::DestroyChildren(this);
     DeleteMesh();
 }
 

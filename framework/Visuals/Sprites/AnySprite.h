@@ -86,7 +86,8 @@ public:
     std::shared_ptr<Engine::Sprite> Sprite();
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite);
     std::shared_ptr<Engine::Texture> SpriteTexture();
-    std::shared_ptr<Engine::Material> Material();
+    /// The one whose shader decides the family.
+    virtual std::shared_ptr<Engine::Material> Material();
     void SetMaterial(std::shared_ptr<Engine::Material> material);
 
     // The shader.

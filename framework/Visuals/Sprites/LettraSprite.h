@@ -44,6 +44,9 @@ public:
     const std::shared_ptr<Engine::Font>& Font() const;
     const std::shared_ptr<Engine::Material>& FontMaterial() const;
     void SetFontMaterial(std::shared_ptr<Engine::Material> material);
+    /// The font's: the text draws itself with it, and its shader tells that this is text, whose colour goes to the
+    /// text component and not into shader properties.
+    std::shared_ptr<Engine::Material> Material() override { return FontMaterial(); }
     float OutlineWidth() const;
     void SetOutlineWidth(float width);
     Engine::Color OutlineColor() const;

@@ -75,7 +75,10 @@ bool AlphaJPGManager::LoadTextureInSprite(AlphaJPGSprite* sprite) {
 
     AlphaJPGManagerTexture* entry = FindManagedTexture(*name);
     if (!entry) entry = &AddManagedTexture(*name);
-    if (!entry->Texture) entry->Texture = sprite->CreateManagedTexture(entry->LoadedWidth, entry->LoadedHeight, false);
+    // A static texture shows whichever picture was written into it last, so each sprite that loads writes its own.
+    if (!entry->Texture || IsStaticTexture(entry->Texture.get())) {
+        entry->Texture = sprite->CreateManagedTexture(entry->LoadedWidth, entry->LoadedHeight, false);
+    }
     if (!entry->Texture) return false;
 
     Count(*entry, 1);
@@ -88,8 +91,7 @@ bool AlphaJPGManager::FlushTextureFromSprite(AlphaJPGSprite* sprite) {
     const std::shared_ptr<Engine::Texture> texture = sprite->Texture;
     if (!texture) return true;
 
-    // A static texture has a name of its own, which is no key, so its counters stay.
-    if (AlphaJPGManagerTexture* entry = FindManagedTexture(texture->Name())) Count(*entry, -1);
+    if (AlphaJPGManagerTexture* entry = FindManagedTexture(sprite->ManagedTextureName())) Count(*entry, -1);
     sprite->OnManagedTextureIsFlushed(texture.get());
     return true;
 }

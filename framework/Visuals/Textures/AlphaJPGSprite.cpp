@@ -71,7 +71,10 @@ void AlphaJPGSprite::OnFirstFrame() {
 }
 
 std::optional<std::string> AlphaJPGSprite::GetTextureName() const {
-    if (Texture) return Texture->Name();
+    return Texture ? Texture->Name() : NameToLoad();
+}
+
+std::optional<std::string> AlphaJPGSprite::NameToLoad() const {
     if (!CanLoad()) return std::nullopt;
     return TextureRGBAsset->Name() + " (loaded)";
 }
@@ -217,6 +220,8 @@ bool AlphaJPGSprite::ClearAssets() {
 
 void AlphaJPGSprite::OnManagedTextureIsLoaded(std::shared_ptr<Engine::Texture> texture, int loadedWidth,
                                               int loadedHeight) {
+    // The manager has just counted the sprite under the name that it gave while it held nothing.
+    mManagedTextureName = NameToLoad().value_or("");
     Texture = std::move(texture);
     LoadedWidth = loadedWidth;
     LoadedHeight = loadedHeight;
@@ -225,6 +230,7 @@ void AlphaJPGSprite::OnManagedTextureIsLoaded(std::shared_ptr<Engine::Texture> t
 void AlphaJPGSprite::OnManagedTextureIsFlushed(const Engine::Texture* texture) {
     if (texture != Texture.get()) return;
     Texture = nullptr;
+    mManagedTextureName.clear();
     LoadedWidth = LoadedHeight = -1;
 }
 

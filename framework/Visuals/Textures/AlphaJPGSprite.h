@@ -40,6 +40,9 @@ public:
     Engine::Vec2i LoadedSize() const override { return {LoadedWidth, LoadedHeight}; }
     /// The key by which the texture is shared; none while there is nothing to load.
     std::optional<std::string> GetTextureName() const;
+    /// The key that the manager counts this sprite under while it holds a texture, else empty. A static texture's name
+    /// is no key, so this is the name that the sprite gave when it was loaded.
+    const std::string& ManagedTextureName() const { return mManagedTextureName; }
 
     /// Gets the texture from the manager and shows it, adding a sprite renderer when there is none.
     bool LoadTexture(bool isReloadingForced, bool isExitedWithLog);
@@ -83,12 +86,16 @@ private:
     };
 
     bool CanLoad() const { return Source.IsDefined && TextureRGBAsset; }
+    /// The texture's name while none is held.
+    std::optional<std::string> NameToLoad() const;
     Decoded DecodeOpaque();
     Decoded DecodeWithAlpha();
     void ApplyAlpha(TextureXBitmap& bitmap, bool useDecoder) const;
     void AdoptAsOrdinary(Engine::Texture& texture);
     void LogLoad(const Decoded& decoded, double seconds) const;
     std::shared_ptr<Engine::Sprite> CutSprite() const;
+
+    std::string mManagedTextureName;
 };
 
 }  // namespace Corvand::Visuals

@@ -103,6 +103,11 @@ private:
     float mFirstHue = 0;
 };
 
+/// The offset that HSBColor::Add leaves every colour alone with.
+bool IsNeutral(const HSBColor& offset) {
+    return offset.h == 0 && offset.s == 0.5f && offset.b == 0.5f;
+}
+
 Color32 ApplyOverlays(const GaussianBlur& settings, Color32 color) {
     if (const Engine::Color& overlay = settings.BlurOverlayColor; overlay.A > 0) {
         const auto share = [&](float channel) { return ClampToByte(FloorToInt(overlay.A * channel * 256)); };
@@ -113,7 +118,8 @@ Color32 ApplyOverlays(const GaussianBlur& settings, Color32 color) {
         if (keep < 255)
             color = {cover(color.R, overlay.R), cover(color.G, overlay.G), cover(color.B, overlay.B), color.A};
     }
-    if (!(settings.BlurOverlayHSB.a > 0)) return color;
+    // The round trip through HSB truncates, so even the neutral offset would darken most colours by a step.
+    if (!(settings.BlurOverlayHSB.a > 0) || IsNeutral(settings.BlurOverlayHSB)) return color;
     return FromHSB(HSBColor::Add(HSBColor(ToColor(color)), settings.BlurOverlayHSB), color.A);
 }
 

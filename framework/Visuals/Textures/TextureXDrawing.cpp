@@ -17,21 +17,32 @@ namespace {
 
 constexpr float FullTurn = 360;
 
-Color32 Blend(Color32 old, Color32 color, float alpha, const TextureXBlend& blend) {
-    const float sourceAlpha = color.A / 255.0f * alpha * blend.SourceAlpha;
-    const float destAlpha = old.A / 255.0f * blend.DestAlpha;
-    float destWeight = destAlpha, resultAlpha = destAlpha;
-    switch (blend.Type) {
-        case TextureXBlend::Types::OneMinusAlpha:
-            destWeight = (1 - sourceAlpha) * destAlpha;
-            resultAlpha = sourceAlpha + destWeight;
-            break;
-        case TextureXBlend::Types::One: resultAlpha = sourceAlpha + destAlpha; break;
-        case TextureXBlend::Types::AlphaMax:
-            destWeight = 1 - sourceAlpha;
-            resultAlpha = 1;
-            break;
+struct BlendWeights {
+    float Dest;   ///< How much of the old pixel is left.
+    float Alpha;  ///< Of the result, before it is limited to 1.
+};
+
+BlendWeights Weigh(float sourceAlpha, float destAlpha, TextureXBlend::Types type) {
+    switch (type) {
+        case TextureXBlend::Types::OneMinusAlpha: {
+            const float destWeight = (1 - sourceAlpha) * destAlpha;
+            return {destWeight, sourceAlpha + destWeight};
+        }
+        case TextureXBlend::Types::One: return {destAlpha, sourceAlpha + destAlpha};
+        case TextureXBlend::Types::AlphaMax: return {1 - sourceAlpha, 1};
     }
+    return {destAlpha, destAlpha};
+}
+
+Color32 Blend(Color32 old, Color32 color, float alpha, const TextureXBlend& blend) {
+    // Unless the blend fades the old pixel by itself, a point that brings nothing leaves it as it was.
+    if (alpha == 0 && blend.DestAlpha >= 1) return old;
+
+    const float sourceAlpha = color.A / 255.0f * alpha * blend.SourceAlpha;
+    const float resultAlpha = Weigh(sourceAlpha, old.A / 255.0f * blend.DestAlpha, blend.Type).Alpha;
+    // The old colour is weighed as on an opaque pixel: its alpha is in the result's alpha already, and weighing by it
+    // as well would darken a translucent pixel with every point drawn on it.
+    const float destWeight = Weigh(sourceAlpha, blend.DestAlpha, blend.Type).Dest;
 
     Color32 result{.A = FloorToByte(resultAlpha)};
     for (const auto channel : Channels::Rgb) {

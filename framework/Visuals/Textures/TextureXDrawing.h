@@ -14,6 +14,8 @@ class TextureXDrawFunction;
 namespace Corvand::Visuals::TextureX {
 
 /// The colour's channels are weighted by `alpha` alone; its own alpha only decides how much of the old pixel is left.
+/// The old pixel's colour counts as on an opaque pixel, and an `alpha` of 0 leaves it as it was unless the blend's
+/// DestAlpha below 1 fades it.
 void DrawPoint(TextureXBitmap& target, int x, int y, Engine::Color32 c, float alpha, const TextureXBlend& blend);
 
 /// Points to the right or upwards: the first with `a0`, the last with `a1` and the others with `ac`. A single point

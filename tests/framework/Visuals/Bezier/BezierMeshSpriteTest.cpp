@@ -1,4 +1,5 @@
 #include "engine/Rendering/Material.h"
+#include "framework/Common/Toolkit/Creation.h"
 #include "framework/Common/Toolkit/Hierarchy.h"
 #include "framework/Components.h"
 #include "framework/Visuals/Bezier/BezierMeshSprite.h"
@@ -221,6 +222,40 @@ TEST_F(BezierSprite, LineMeshesComeBackWithTheirLayer) {
     Path->RefreshLines();
     EXPECT_THAT(Path->GetLine(0)->MeshRenderer->Bounds().Center, IsNear(Vec3(1.5f, 3, 0)));
     EXPECT_EQ(ObjectAt("Path/Layer").GetTransform().Children().size(), 1);
+}
+
+TEST_F(BezierSprite, ItKeepsTheChildrenThatItIsGivenAndRebuildsOnlyItsOwn) {
+    LoadText(R"(
+children:
+  - name: Lined
+    BezierMeshSprite: { DefaultMaterial: Sprite, HasLineSeperatedMesh: true, PointsDefined: [{}, { P: [1, 0] }, { P: [2, 0] }] }
+    children: [{ name: Label, WorldText: { Text: A } }, { name: Marker }]
+  - name: Whole
+    BezierMeshSprite: { DefaultMaterial: Sprite, PointsDefined: [{}, { P: [1, 0] }] }
+    children: [{ name: Label, WorldText: { Text: B } }]
+)");
+    const auto children = [&](std::string_view path) {
+        std::vector<std::string> names;
+        for (const Engine::Transform& child : ObjectAt(path).GetTransform().Children()) {
+            if (!child.GetObject().IsDoomed()) names.push_back(child.GetObject().Name());
+        }
+        return names;
+    };
+    Step();
+    EXPECT_THAT(children("Lined"), ElementsAre("Label", "Marker", "Lined-line-1", "Lined-line-2"));
+    EXPECT_THAT(children("Whole"), ElementsAre("Label"));
+
+    for (const char* path : {"Lined", "Whole"}) ComponentAt<BezierMeshSprite>(path).LoadMesh();
+    Step();
+    EXPECT_THAT(children("Lined"), ElementsAre("Label", "Marker", "Lined-line-1", "Lined-line-2"));
+    EXPECT_EQ(ComponentAt<Engine::MeshFilter>("Lined/Lined-line-2").Mesh->VertexCount(), 30);
+    EXPECT_THAT(children("Whole"), ElementsAre("Label"));
+
+    // A copy comes with copies of the line objects, which its own lines replace.
+    Corvand::Common::Toolkit::Instantiate(&ComponentAt<BezierMeshSprite>("Lined"))->LoadComponent();
+    Step();
+    EXPECT_THAT(children("Lined (1)"), ElementsAre("Label", "Marker", "Lined (1)-line-1", "Lined (1)-line-2"));
+    EXPECT_THAT(children("Lined"), ElementsAre("Label", "Marker", "Lined-line-1", "Lined-line-2"));
 }
 
 TEST_F(BezierSprite, ASecondMaterialGetsVerticesAndColoursOfItsOwn) {

@@ -64,6 +64,20 @@ TEST_F(SpriteVariantsTest, TextsAndImagesKeepTheirOwnColourUnderAFade) {
     EXPECT_THAT(ComponentAt<Engine::CanvasImage>("Group/Image").Color.ToVec4(), IsNear(0, 1, 0, 0.25f));
 }
 
+TEST_F(SpriteVariantsTest, TextsAreOfTheTextFamilyAndGetNoShaderProperties) {
+    Start(R"(
+  - { name: World, WorldText: {}, LettraSprite: {} }
+  - { name: Canvas, CanvasText: {}, LettraSprite: {} }
+)");
+    for (const char* name : {"World", "Canvas"}) {
+        auto& text = ComponentAt<LettraSprite>(name);
+        EXPECT_EQ(text.ShaderType(), ShaderTypes::Lettra) << name;
+        text.SetColor({1, 0, 0});
+        EXPECT_THAT(ComponentAt<Engine::TextMesh>(name).Color.ToVec4(), IsNear(1, 0, 0, 1)) << name;
+    }
+    EXPECT_TRUE(ComponentAt<Engine::Renderer>("World").Properties().IsEmpty());
+}
+
 TEST_F(SpriteVariantsTest, AMissingTextOrImageIsReported) {
     Start("  - { LettraSprite: {} }\n  - { UImageSprite: {} }");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no lettra (normal or GUI) attached!"),

@@ -162,6 +162,30 @@ TEST_F(AlphaJPGTest, StaticTexturesAreWrittenOverClippedAndLimited) {
     EXPECT_EQ(Manager().GetStaticTexture("Page", 9, 9, true, false, false), texture);
 }
 
+TEST_F(AlphaJPGTest, ASpriteThatLoadsAgainWritesItsOwnPictureIntoAStaticTexture) {
+    AddJpg("Blue.jpg", 3, 2, Blue);
+    AlphaJPGSprite& red = Load("Red.jpg", "Red.alpha", "Page");
+    const AlphaJPGSprite& blue = Load("Blue.jpg", "Red.alpha", "Page");
+    ASSERT_EQ(red.Texture, blue.Texture);
+    EXPECT_EQ(Manager().TexturesUseCounter, 2);
+
+    const auto counters = [&] {
+        Values values{Manager().TexturesUseCounter};
+        for (const AlphaJPGManagerTexture& entry : Manager().ManagedTextures) values.push_back(entry.SpriteCounter);
+        return values;
+    };
+    EXPECT_TRUE(red.FlushTexture());
+    EXPECT_EQ(counters(), (Values{1, 0, 1}));
+    EXPECT_TRUE(red.LoadTexture(false, true));
+    EXPECT_THAT(red.Texture->Pixels(), testing::Each(Testing::IsColor(255, 0, 0)));
+    EXPECT_EQ(counters(), (Values{2, 1, 1}));
+
+    Load("Blue.jpg", "Red.alpha", "Page");
+    EXPECT_TRUE(red.LoadTexture(true, true));
+    EXPECT_THAT(red.Texture->Pixels(), testing::Each(Testing::IsColor(255, 0, 0)));
+    EXPECT_EQ(counters(), (Values{3, 1, 2}));
+}
+
 TEST_F(AlphaJPGTest, ColoursThatDoNotDecodeFailTheLoadAndCountNothing) {
     AddFile("Broken.jpg", {0xFF, 0xD8, 0xFF, 1, 2, 3});
     for (const char* alpha : {"", "Red.alpha"}) {

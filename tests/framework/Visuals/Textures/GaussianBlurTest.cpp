@@ -117,6 +117,19 @@ TEST_F(GaussianBlurTest, OverlaysAndHueAveraging) {
     for (const int x : {1, 2}) EXPECT_THAT(result.At(x, 1), Testing::IsColor(255, 0, 0, 7));
 }
 
+TEST_F(GaussianBlurTest, TheNeutralHueOverlayLeavesTheColoursAsTheyAre) {
+    // At size 0 the kernel is the centre alone, so the bake is a copy but for the overlays.
+    Blur.BlurOverlayHSB = GaussianBlur().BlurOverlayHSB;
+    const TextureXBitmap source({{90, 60, 30, 255}, {255, 255, 255, 255}, {1, 2, 3, 128}, {200, 10, 120, 255}}, 4, 1,
+                                true);
+    const TextureXBitmap result = Bake(source);
+    for (int x = 0; x < source.Width; ++x) EXPECT_EQ(result.At(x + 1, 1), source.At(x, 0)) << x;
+
+    // Any other overlay goes through HSB and back, which truncates.
+    Blur.BlurOverlayHSB.h = 1;
+    EXPECT_EQ(Bake(source).At(1, 1), (Color32{89, 60, 29, 255}));
+}
+
 TEST_F(GaussianBlurTest, UnusableInputGivesNothing) {
     TextureXBitmap source = Filled(2, 2, Red);
     for (const Rect& rect : {Rect{5, 0, 2, 2}, Rect{2, 2, -2, -2}, Rect{NaN, NaN, NaN, NaN}}) {

@@ -18,25 +18,49 @@ Values Line(int width, int height, const Engine::Vec4& ends, int thickness) {
 }
 
 TEST(TextureXDrawing, PointsBlend) {
+    // A translucent pixel takes the colour that an opaque one of the same colour would, and keeps its own alpha.
     const struct {
         TextureXBlend Blend;
         Color32 Color;
         float Alpha;
-        Color32 Result;
+        Color32 OnOpaque;
+        Color32 OnTranslucent;
     } cases[] = {
-        {{OneMinusAlpha}, Red, 1, Red},
-        {{OneMinusAlpha}, Red, 0.5f, {167, 40, 0, 178}},
-        {{OneMinusAlpha}, {100, 0, 0, 0}, 1, {180, 80, 0, 102}},
-        {{One}, Red, 0.25f, {143, 80, 0, 165}},
-        {{One}, Red, 1, {255, 80, 0, 255}},
-        {{One, 0.25f, 0}, Red, 1, {255, 0, 0, 63}},
-        {{AlphaMax}, Red, 0.25f, {212, 149, 0, 255}},
+        {{OneMinusAlpha}, Red, 1, Red, Red},
+        {{OneMinusAlpha}, Red, 0.5f, {226, 99, 0, 255}, {226, 99, 0, 178}},
+        {{OneMinusAlpha}, {100, 0, 0, 0}, 1, {255, 200, 0, 255}, {255, 200, 0, 102}},
+        {{OneMinusAlpha, 1, 0.5f}, Red, 0, {99, 99, 0, 127}, {99, 99, 0, 51}},
+        {{One}, Red, 0.25f, {255, 200, 0, 255}, {255, 200, 0, 165}},
+        {{One}, Red, 1, {255, 200, 0, 255}, {255, 200, 0, 255}},
+        {{One, 0.25f, 0}, Red, 1, {255, 0, 0, 63}, {255, 0, 0, 63}},
+        {{AlphaMax}, Red, 0.25f, {212, 149, 0, 255}, {212, 149, 0, 255}},
     };
-    for (const auto& [blend, color, alpha, result] : cases) {
-        TextureXBitmap bitmap = Filled(1, 1, {200, 200, 0, 102});
-        for (const int x : {-1, 0, 1}) DrawPoint(bitmap, x, 0, color, alpha, blend);
-        EXPECT_EQ(bitmap.At(0, 0), result);
+    for (const auto& [blend, color, alpha, onOpaque, onTranslucent] : cases) {
+        for (const auto& [old, result] :
+             {std::pair{Color32{200, 200, 0, 255}, onOpaque}, {{200, 200, 0, 102}, onTranslucent}}) {
+            TextureXBitmap bitmap = Filled(1, 1, old);
+            for (const int x : {-1, 0, 1}) DrawPoint(bitmap, x, 0, color, alpha, blend);
+            EXPECT_EQ(bitmap.At(0, 0), result) << static_cast<int>(old.A);
+        }
     }
+}
+
+TEST(TextureXDrawing, WhatDrawsWithAlphaZeroLeavesEveryPixelAsItWas) {
+    const Color32 translucent{100, 100, 100, 128};
+    for (const TextureXBlend& blend : {TextureXBlend{OneMinusAlpha}, TextureXBlend{One}, TextureXBlend{AlphaMax},
+                                       TextureXBlend{OneMinusAlpha, 1, 2}}) {
+        TextureXBitmap bitmap = Filled(1, 1, translucent);
+        for (int point = 0; point < 3; ++point) DrawPoint(bitmap, 0, 0, Red, 0, blend);
+        EXPECT_EQ(bitmap.At(0, 0), translucent) << static_cast<int>(blend.Type);
+    }
+
+    // The far side of a two-pixel stripe has no coverage on a line that runs along a row.
+    TextureXBitmap bitmap = Filled(11, 8, translucent);
+    DrawLine(bitmap, 0, 5, 10, 5, Red, {}, 2);
+    for (const int row : {4, 6}) {
+        for (int x = 0; x <= 10; ++x) EXPECT_EQ(bitmap.At(x, row), translucent) << x << ", " << row;
+    }
+    EXPECT_EQ(bitmap.At(5, 5), Red);
 }
 
 TEST(TextureXDrawing, StripesHaveTheirOwnEndsAndAreClipped) {
