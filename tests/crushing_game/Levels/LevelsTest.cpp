@@ -6,6 +6,7 @@
 #include "crushing_game/Game/TavTargetItem.h"
 #include "tests/Support/SceneTest.h"
 #include "tests/crushing_game/Levels/Play.h"
+#include "tests/crushing_game/ShippedLevels.h"
 
 namespace Testing {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using namespace Engine;
 using Outcomes = LevelRun::Outcomes;
 
-constexpr int LevelCount = 30;
 constexpr int FirstLevelThatCanBeLost = 4;
 
 class Level : public SceneTest, public testing::WithParamInterface<int> {
@@ -111,8 +111,8 @@ TEST_P(Level, RandomPlayMeetsNoDeadEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Shipped, LaterLevel, testing::Range(FirstLevelThatCanBeLost, LevelCount + 1),
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, ShippedLevelCount() + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shipped, LaterLevel, testing::Range(FirstLevelThatCanBeLost, ShippedLevelCount() + 1),
                          testing::PrintToStringParamName());
 
 class FirstLevel : public SceneTest {
