@@ -25,9 +25,19 @@ protected:
         mRun.Start(GetParam());
     }
 
-    std::string_view PlayOut(const Play& play) {
+    std::string PlayOut(const Play& play) {
         Start();
-        return EnumName(play.PlayOut(mRun));
+        return std::string(EnumName(play.PlayOut(mRun)));
+    }
+
+    /// Where the targets that are still in play came to rest.
+    std::string TargetPlaces() const {
+        std::string places;
+        for (const Tav::TavItem* item : mRun.Game().Items()) {
+            if (dynamic_cast<const Tav::TavTargetItem*>(item))
+                places += fmt::format(" {} at {}", item->GetObject().Name(), ToString(item->GetTransform().Position()));
+        }
+        return places.empty() ? " no target left in play" : places;
     }
 
     Play Stored(std::string_view kind) const { return Play::Stored(GetParam(), kind).value(); }
@@ -48,11 +58,7 @@ protected:
             lastTap = mRun.Time();
             story += fmt::format("{}: {:.2f}, ", block.GetObject().Name(), lastTap);
         }
-        for (const Tav::TavItem* item : mRun.Game().Items()) {
-            if (dynamic_cast<const Tav::TavTargetItem*>(item))
-                story += " target at " + ToString(item->GetTransform().Position());
-        }
-        return story;
+        return story + TargetPlaces();
     }
 
     LevelRun mRun{*this};
@@ -80,7 +86,8 @@ TEST_P(Level, SolutionIsPerfectAtEveryFrameRateAndInEveryWindow) {
     for (const auto& [rate, screen] : settings) {
         FrameSeconds = 1.0f / rate;
         Device().SetScreenSize(screen);
-        EXPECT_EQ(PlayOut(Stored("solution")), "Perfect") << rate << " frames a second at " << ToString(Vec2(screen));
+        EXPECT_EQ(PlayOut(Stored("solution")), "Perfect")
+            << rate << " frames a second at " << ToString(Vec2(screen)) << ";" << TargetPlaces();
     }
 }
 
@@ -89,17 +96,17 @@ TEST_P(Level, SolutionForgivesTapsATenthOfASecondOff) {
     for (const Vec2& error : {Vec2(-0.1f, -0.1f), Vec2(0.1f, 0.1f), Vec2(-0.1f, 0.1f), Vec2(0.1f, -0.1f)}) {
         Play play = Stored("solution");
         for (int i = 0; i < std::ssize(play.Taps); ++i) play.Taps[i].Time += error[i % 2];
-        EXPECT_EQ(PlayOut(play), "Perfect") << ToString(error);
+        EXPECT_EQ(PlayOut(play), "Perfect") << ToString(error) << ";" << TargetPlaces();
     }
 }
 
 class LaterLevel : public Level {};
 
 TEST_P(LaterLevel, CarelessPlayMissesPerfectAlikeInEveryWindow) {
-    const std::string_view outcome = PlayOut(Stored("careless"));
+    const std::string outcome = PlayOut(Stored("careless"));
     EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready"));
     Device().SetScreenSize({1280, 720});
-    EXPECT_EQ(PlayOut(Stored("careless")), outcome);
+    EXPECT_EQ(PlayOut(Stored("careless")), outcome) << TargetPlaces();
 }
 
 TEST_P(Level, RandomPlayMeetsNoDeadEnd) {
