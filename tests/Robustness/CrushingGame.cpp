@@ -122,7 +122,9 @@ void CrushingGame::VisitAllLevels(const std::function<void()>& inLevel) {
     AwaitControl();
     for (int number = 1; number <= ShippedLevelCount(); ++number) {
         // The level is left with pieces in the air and a ball on its way.
-        Tap(PixelOf(*Game().ItemGetFirstCrush()));
+        const Tav::TavCrushItem* block = Game().ItemGetFirstCrush();
+        if (!block) throw Error(PageName() + " has no block to crush; did it load?");
+        Tap(PixelOf(*block));
         RunFor(0.5f);
         inLevel();
         if (const auto pixels = Playthings(); !pixels.empty()) Tap(pixels.back());
