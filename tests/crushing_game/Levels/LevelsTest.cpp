@@ -73,6 +73,8 @@ TEST_P(Level, StandsStillWhenUntouched) {
         EXPECT_THAT(block->Crushed->Pieces, testing::SizeIs(testing::AllOf(testing::Ge(8), testing::Le(32))));
     }
 
+    EXPECT_THAT(Warnings, testing::IsEmpty());
+
     mRun.RunFor(10);
     EXPECT_EQ(mRun.Outcome(), Outcomes::Undecided);
     EXPECT_EQ(mRun.Reported().Ready, 0);
