@@ -106,7 +106,7 @@ class LaterLevel : public Level {};
 
 TEST_P(LaterLevel, CarelessPlayMissesPerfectAlikeInEveryWindow) {
     const std::string outcome = PlayOut(Stored("careless"));
-    EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready"));
+    EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready")) << TargetPlaces();
     Device().SetScreenSize({1280, 720});
     EXPECT_EQ(PlayOut(Stored("careless")), outcome) << TargetPlaces();
 }
