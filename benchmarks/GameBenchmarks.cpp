@@ -78,6 +78,16 @@ private:
     int mFrame = 0;
 };
 
+/// Runs a benchmark, so that an Error, such as a mistake in a level's file, is its error and does not end the program.
+template <void (*Body)(benchmark::State&)>
+void Guarded(benchmark::State& state) {
+    try {
+        Body(state);
+    } catch (const Engine::Error& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 void Collapse(benchmark::State& state) {
     HeaviestLevel level;
     std::chrono::duration<double> frames{};
@@ -93,7 +103,7 @@ void Collapse(benchmark::State& state) {
     state.counters["own_share"] = 1 - inLibraries / frames.count();
     state.SetLabel(level.Label());
 }
-BENCHMARK(Collapse)->Name("Frame/Collapse")->Unit(benchmark::kMillisecond);
+BENCHMARK(Guarded<Collapse>)->Name("Frame/Collapse")->Unit(benchmark::kMillisecond);
 
 void Rest(benchmark::State& state) {
     HeaviestLevel level;
@@ -107,7 +117,7 @@ void Rest(benchmark::State& state) {
     state.SetLabel(level.Label());
 }
 // Few enough frames that the hub does not show an advertisement by itself.
-BENCHMARK(Rest)->Name("Frame/Rest")->Unit(benchmark::kMillisecond)->Iterations(6000);
+BENCHMARK(Guarded<Rest>)->Name("Frame/Rest")->Unit(benchmark::kMillisecond)->Iterations(6000);
 
 void Draw(benchmark::State& state) {
     HeaviestLevel level;
@@ -128,7 +138,7 @@ void Draw(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
     state.SetLabel(level.Label());
 }
-BENCHMARK(Draw)
+BENCHMARK(Guarded<Draw>)
     ->Name("Frame/Draw")
     ->ArgName("collapsing")
     ->Arg(0)
@@ -145,6 +155,6 @@ void Load(benchmark::State& state) {
     }
     state.SetLabel(level.Label());
 }
-BENCHMARK(Load)->Name("LoadLevel/Heaviest")->Unit(benchmark::kMillisecond);
+BENCHMARK(Guarded<Load>)->Name("LoadLevel/Heaviest")->Unit(benchmark::kMillisecond);
 
 }  // namespace

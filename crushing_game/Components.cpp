@@ -33,6 +33,7 @@
 #include "crushing_game/UI/LevelPage/TavLevelPage.h"
 #include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorLayer.h"
 #include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorPage.h"
+#include "crushing_game/UI/LevelSelectorPage/TileGrid.h"
 #include "crushing_game/UI/LoadingPage/TavLoadingLayer.h"
 #include "crushing_game/UI/LoadingPage/TavLoadingPage.h"
 #include "crushing_game/UI/LocalAdvertCard.h"
@@ -53,7 +54,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<TavCrushItem, TavHolderItem, TavTargetItem, TavTargetTriggerItem>();
     registry.Add<Palette, ShardFloor, ShardMotion, SpikeBed, TargetBurst, TargetFace, ViewFrame>();
 
-    registry.Add<TavLoadingPage, TavLoadingLayer, TavLevelSelectorPage, TavLevelSelectorLayer>();
+    registry.Add<TavLoadingPage, TavLoadingLayer, TavLevelSelectorPage, TavLevelSelectorLayer, TileGrid>();
     registry.Add<TavConsentPage, TavConsentLayer, TavConsentInfoLayer, TavConsentServicesLayer>();
     registry.Add<TavLevelPage, TavLevelLayer, TavLevelGameLayer, TavLevelFrameLayer, TavLevelMenuLayer>();
     registry.Add<TavFaderLayer, TavInterFaderLayer, Cm::TavCommonLayer, LocalAdvertCard, TopBandHelper>();

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "crushing_game/Common/BoxShaping.h"
+#include "engine/Core/Log.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Physics/Physics3D.h"
 #include "engine/Rendering/MeshFilter.h"
@@ -63,6 +67,21 @@ void ProtoGridMesh::ChooseMaterial() {
 
     MaterialDefinition = *entry;
     if (Renderer && entry->MeshMaterial) Renderer->SetMaterial(entry->MeshMaterial);
+}
+
+void ProtoGridMesh::OnBake() {
+    RefreshIt();
+    // A name that matches no entry still turns physics on, so a misspelt one would otherwise pass unseen. Said once,
+    // when the file is read, and not again for each copy.
+    if (Definition && !Material.empty() && !MaterialDefinition) WarnOfUnknownMaterial();
+}
+
+void ProtoGridMesh::WarnOfUnknownMaterial() const {
+    std::vector<std::string_view> names;
+    for (const ProtoGridMeshDefinition_Material& entry : Definition->Materials) names.push_back(entry.Name);
+    Log::Warning(fmt::format("{}: ProtoGridMesh has no material '{}' in {}; it has {}", GetObject().Path(), Material,
+                             Definition->GetObject().Path(),
+                             names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "))));
 }
 
 Vec3 ProtoGridMesh::BuildMesh(const Vec3& size) {

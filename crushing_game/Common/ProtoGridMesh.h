@@ -45,12 +45,13 @@ public:
     static void Describe(Engine::Fields<ProtoGridMesh>& fields);
 
 protected:
-    void OnBake() override { RefreshIt(); }
+    void OnBake() override;
 
 private:
     void LoadIt();
     void Place();
     void ChooseMaterial();
+    void WarnOfUnknownMaterial() const;
     /// Returns the size in the cell's own space, which is 1 when its scale carries the size.
     Engine::Vec3 BuildMesh(const Engine::Vec3& size);
     std::string MeshBaseName() const;

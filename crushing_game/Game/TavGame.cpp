@@ -60,11 +60,15 @@ void TavGame::OnComponentIsLoaded() {
 void TavGame::ReadLevelList() {
     for (TavLevel* level : LoadChildren<TavLevel>(LevelsT)) levelsByLevelName[level->GetObject().Name()] = level;
 
-    for (const std::string& name : Toolkit::SplitBySeperator(LevelNames, ",\n\r", false, false)) {
+    for (const std::string& name : SplitLevelNames(LevelNames)) {
         const auto filed = levelsByLevelName.find(name);
         if (filed == levelsByLevelName.end()) throw Error("Can't find this level:" + name);
         levelsInOrder.push_back(filed->second);
     }
+}
+
+std::vector<std::string> TavGame::SplitLevelNames(std::string_view levelNames) {
+    return Toolkit::SplitBySeperator(levelNames, ",\n\r", false, false);
 }
 
 TavLevel* TavGame::GetLevel(int levelIndex) const {

@@ -71,6 +71,8 @@ public:
     TavLevel* Level() const { return mLevel; }
     /// Counts from 1; null outside the list.
     TavLevel* GetLevel(int levelIndex) const;
+    /// The names in a level-order text, in order: separated by commas or line breaks, trimmed, empty ones dropped.
+    static std::vector<std::string> SplitLevelNames(std::string_view levelNames);
     /// Deletes the current level and builds this one, cutting every block into its hidden broken copy.
     void LoadLevel(TavLevel* level);
     void DeleteLevel();

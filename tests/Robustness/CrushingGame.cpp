@@ -6,13 +6,14 @@
 #include "crushing_game/UI/LevelPage/TavLevelLayer.h"
 #include "engine/Widgets/Button.h"
 #include "tests/Robustness/Games.h"
+#include "tests/crushing_game/ShippedLevels.h"
 
 namespace Testing {
 
 using Engine::Error;
 
 void CrushingGame::Begin(int variant) {
-    if (variant % 2 == 0) StoreProgress(fmt::format("Level{}", variant / 2 * 7 % LevelCount + 1));
+    if (variant % 2 == 0) StoreProgress(fmt::format("Level{}", variant / 2 * 7 % ShippedLevelCount() + 1));
     LoadMain();
 }
 
@@ -119,9 +120,11 @@ void CrushingGame::VisitAllLevels(const std::function<void()>& inLevel) {
     Press("Level1");
     Press("Play");
     AwaitControl();
-    for (int number = 1; number <= LevelCount; ++number) {
+    for (int number = 1; number <= ShippedLevelCount(); ++number) {
         // The level is left with pieces in the air and a ball on its way.
-        Tap(PixelOf(*Game().ItemGetFirstCrush()));
+        const Tav::TavCrushItem* block = Game().ItemGetFirstCrush();
+        if (!block) throw Error(PageName() + " has no block to crush; did it load?");
+        Tap(PixelOf(*block));
         RunFor(0.5f);
         inLevel();
         if (const auto pixels = Playthings(); !pixels.empty()) Tap(pixels.back());

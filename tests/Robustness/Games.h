@@ -15,8 +15,6 @@ namespace Testing {
 
 class CrushingGame : public Tav::GameRun {
 public:
-    static constexpr int LevelCount = 30;
-
     /// Loads the scene, as a new player's for an odd `variant`, else as that of one who stopped at some level.
     void Begin(int variant);
     std::vector<Engine::Vec2> Playthings();

@@ -18,6 +18,7 @@
 #include "tests/Robustness/Games.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/Process.h"
+#include "tests/crushing_game/ShippedLevels.h"
 
 namespace Testing {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(SavingTest, ValuesOfTheWrongTypeOrOutOfAllReasonLeaveTheGamePlayable) {
                 .c_str());
         Launch();
         GoToSelector();
-        Press("Level30");
+        Press(ShippedLevelNames().back());
         Press("Play");
         AwaitControl();
         SkipLevel();

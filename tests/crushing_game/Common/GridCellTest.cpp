@@ -116,6 +116,22 @@ TEST_F(GridCell, EachChangeOfSettingsLeavesExactlyThePhysicsThatItAsksFor) {
     }
 }
 
+TEST_F(GridCell, AFileThatNamesAnUnlistedMaterialIsWarnedOfOnceWithTheListedOnes) {
+    EXPECT_THAT(Warnings, testing::IsEmpty());
+    LoadText(R"(
+children:
+  - name: Wall
+    ProtoGridMeshDefinition: { PhysicsLayer: Solid, Materials: [{ Name: Ice }, { Name: Rubber }] }
+    children: [{ name: Brick, ProtoGridMesh: { Definition: .., Material: Ica, PhysicsMass: 1 } }]
+)");
+    EXPECT_THAT(Warnings, testing::ElementsAre(
+                              "Test/Wall/Brick: ProtoGridMesh has no material 'Ica' in Test/Wall; it has Ice, Rubber"));
+
+    ComponentAt<ProtoGridMesh>("Wall/Brick").GridX = 2;
+    ComponentAt<ProtoGridMesh>("Wall/Brick").RefreshIt();
+    EXPECT_THAT(Warnings, testing::SizeIs(1));
+}
+
 TEST_F(GridCell, CollidersAndBodyTakeTheirSizesLayersAndSettings) {
     mCell->IsColliderOn = mCell->IsInteractionOn = true;
     mCell->Material = "Ice";

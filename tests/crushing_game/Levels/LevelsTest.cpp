@@ -6,6 +6,7 @@
 #include "crushing_game/Game/TavTargetItem.h"
 #include "tests/Support/SceneTest.h"
 #include "tests/crushing_game/Levels/Play.h"
+#include "tests/crushing_game/ShippedLevels.h"
 
 namespace Testing {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using namespace Engine;
 using Outcomes = LevelRun::Outcomes;
 
-constexpr int LevelCount = 30;
 constexpr int FirstLevelThatCanBeLost = 4;
 
 class Level : public SceneTest, public testing::WithParamInterface<int> {
@@ -25,9 +25,19 @@ protected:
         mRun.Start(GetParam());
     }
 
-    std::string_view PlayOut(const Play& play) {
+    std::string PlayOut(const Play& play) {
         Start();
-        return EnumName(play.PlayOut(mRun));
+        return std::string(EnumName(play.PlayOut(mRun)));
+    }
+
+    /// Where the targets that are still in play came to rest.
+    std::string TargetPlaces() const {
+        std::string places;
+        for (const Tav::TavItem* item : mRun.Game().Items()) {
+            if (dynamic_cast<const Tav::TavTargetItem*>(item))
+                places += fmt::format(" {} at {}", item->GetObject().Name(), ToString(item->GetTransform().Position()));
+        }
+        return places.empty() ? " no target left in play" : places;
     }
 
     Play Stored(std::string_view kind) const { return Play::Stored(GetParam(), kind).value(); }
@@ -48,11 +58,7 @@ protected:
             lastTap = mRun.Time();
             story += fmt::format("{}: {:.2f}, ", block.GetObject().Name(), lastTap);
         }
-        for (const Tav::TavItem* item : mRun.Game().Items()) {
-            if (dynamic_cast<const Tav::TavTargetItem*>(item))
-                story += " target at " + ToString(item->GetTransform().Position());
-        }
-        return story;
+        return story + TargetPlaces();
     }
 
     LevelRun mRun{*this};
@@ -67,6 +73,8 @@ TEST_P(Level, StandsStillWhenUntouched) {
         EXPECT_THAT(block->Crushed->Pieces, testing::SizeIs(testing::AllOf(testing::Ge(8), testing::Le(32))));
     }
 
+    EXPECT_THAT(Warnings, testing::IsEmpty());
+
     mRun.RunFor(10);
     EXPECT_EQ(mRun.Outcome(), Outcomes::Undecided);
     EXPECT_EQ(mRun.Reported().Ready, 0);
@@ -80,7 +88,8 @@ TEST_P(Level, SolutionIsPerfectAtEveryFrameRateAndInEveryWindow) {
     for (const auto& [rate, screen] : settings) {
         FrameSeconds = 1.0f / rate;
         Device().SetScreenSize(screen);
-        EXPECT_EQ(PlayOut(Stored("solution")), "Perfect") << rate << " frames a second at " << ToString(Vec2(screen));
+        EXPECT_EQ(PlayOut(Stored("solution")), "Perfect")
+            << rate << " frames a second at " << ToString(Vec2(screen)) << ";" << TargetPlaces();
     }
 }
 
@@ -89,17 +98,17 @@ TEST_P(Level, SolutionForgivesTapsATenthOfASecondOff) {
     for (const Vec2& error : {Vec2(-0.1f, -0.1f), Vec2(0.1f, 0.1f), Vec2(-0.1f, 0.1f), Vec2(0.1f, -0.1f)}) {
         Play play = Stored("solution");
         for (int i = 0; i < std::ssize(play.Taps); ++i) play.Taps[i].Time += error[i % 2];
-        EXPECT_EQ(PlayOut(play), "Perfect") << ToString(error);
+        EXPECT_EQ(PlayOut(play), "Perfect") << ToString(error) << ";" << TargetPlaces();
     }
 }
 
 class LaterLevel : public Level {};
 
 TEST_P(LaterLevel, CarelessPlayMissesPerfectAlikeInEveryWindow) {
-    const std::string_view outcome = PlayOut(Stored("careless"));
-    EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready"));
+    const std::string outcome = PlayOut(Stored("careless"));
+    EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready")) << TargetPlaces();
     Device().SetScreenSize({1280, 720});
-    EXPECT_EQ(PlayOut(Stored("careless")), outcome);
+    EXPECT_EQ(PlayOut(Stored("careless")), outcome) << TargetPlaces();
 }
 
 TEST_P(Level, RandomPlayMeetsNoDeadEnd) {
@@ -111,8 +120,8 @@ TEST_P(Level, RandomPlayMeetsNoDeadEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Shipped, LaterLevel, testing::Range(FirstLevelThatCanBeLost, LevelCount + 1),
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, ShippedLevelCount() + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shipped, LaterLevel, testing::Range(FirstLevelThatCanBeLost, ShippedLevelCount() + 1),
                          testing::PrintToStringParamName());
 
 class FirstLevel : public SceneTest {

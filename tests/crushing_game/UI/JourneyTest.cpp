@@ -1,7 +1,9 @@
 #include "crushing_game/UI/ConsentPage/TavConsentLayer.h"
 #include "crushing_game/UI/ConsentPage/TavConsentPage.h"
 #include "crushing_game/UI/LevelPage/TavLevelLayer.h"
+#include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorLayer.h"
 #include "crushing_game/UI/LevelSelectorPage/TavLevelSelectorPage.h"
+#include "tests/crushing_game/ShippedLevels.h"
 #include "tests/crushing_game/UI/GameFixture.h"
 
 namespace Tav {
@@ -148,16 +150,35 @@ TEST_F(JourneyTest, TheSelectorLeadsBackToTheLevelAndToThePrivacyChoices) {
     }
 }
 
-TEST_F(JourneyTest, ThirtyPagesFormALoopAndEachHasItsTile) {
+TEST_F(JourneyTest, EveryLevelHasAPageInTheLoopAndATileOnTheCardAbovePlay) {
     LaunchIntoPlay();
-    const auto& tiles = ComponentAt<TavLevelSelectorPage>("Interface/LevelSelector").LevelPages;
-    ASSERT_EQ(tiles.size(), 30u);
-    for (int number = 1; number <= 30; ++number) {
-        const TavLevelPage* page = tiles[number - 1].GetLinkedPanel<TavLevelPage>();
+    const int count = Testing::ShippedLevelCount();
+    const auto& selector = ComponentAt<TavLevelSelectorPage>("Interface/LevelSelector");
+    ASSERT_EQ(std::ssize(selector.LevelPages), count);
+    for (int number = 1; number <= count; ++number) {
+        const TavLevelPage* page = selector.LevelPages[number - 1].GetLinkedPanel<TavLevelPage>();
         ASSERT_TRUE(page) << number;
         EXPECT_EQ(page->LevelIndex, number);
-        EXPECT_EQ(page->NextLevel.GetLinkedPanel<TavLevelPage>()->LevelIndex, number % 30 + 1);
-        EXPECT_EQ(page->IsNextALoop, number == 30);
+        EXPECT_EQ(page->NextLevel.GetLinkedPanel<TavLevelPage>()->LevelIndex, number % count + 1);
+        EXPECT_EQ(page->IsNextALoop, number == count);
+    }
+
+    Press("Menu");
+    Press("Levels");
+    AwaitPage("LevelSelector");
+    RunFor(1);
+    const auto* layer = selector.LevelSelectorLayer.GetLinkedPanel<TavLevelSelectorLayer>();
+    const Engine::Rect card = PixelsOf(*Shown("Card"));
+    const Engine::Rect play = PixelsOf(*Shown("Play"));
+    for (const std::string& name : Testing::ShippedLevelNames()) {
+        SCOPED_TRACE(name);
+        const Engine::SceneObject* tile = Shown(name);
+        ASSERT_TRUE(tile);
+        const Engine::Rect pixels = PixelsOf(*tile);
+        EXPECT_TRUE(card.Contains(pixels.Min()) && card.Contains(pixels.Max())) << "within the card";
+        EXPECT_GT(pixels.Y, play.YMax());
+        Press(name);
+        EXPECT_EQ(layer->LevelIndex(), std::stoi(name.substr(std::string_view("Level").size())));
     }
 }
 
