@@ -71,10 +71,12 @@ protected:
         return Rect::FromMinMax(min, max);
     }
 
-    /// Where the game takes taps: above it lies the bar with the buttons, the score and the ball stock.
+    /// Where the game takes taps: above lies the bar with the buttons, the score and the ball stock, and below the
+    /// strip that the system's gestures start from.
     Rect Playfield() {
         const Vec2 screen(Device().ScreenSize());
-        return Rect::FromMinMax({0, 0}, {screen.x, screen.y * Tav::TavGame::HighestTap});
+        return Rect::FromMinMax({0, screen.y * Tav::TavGame::LowestTap},
+                                {screen.x, screen.y * Tav::TavGame::HighestTap});
     }
 
     static bool IsInside(const Rect& inner, const Rect& outer) {
