@@ -37,7 +37,9 @@ struct TavUIEvents {
         int Counter = 0;
     };
     struct EventPrivacyPolicyRequested : Event {};
-    struct EventConsentInfoRequested : Event {};
+    struct EventConsentInfoRequested : Event {
+        std::string Layer;  ///< The information layer to show, by its name; empty: the consent page's own.
+    };
     struct EventServicesInfoRequested : Event {};
     struct EventLinkOpened : Event {
         std::string link;

@@ -23,6 +23,7 @@ void TavConsentLayer::Describe(Engine::Fields<TavConsentLayer>& fields) {
     fields.AddOperation("OnPrivacyPolicyIsClicked", &TavConsentLayer::OnPrivacyPolicyIsClicked);
     fields.AddOperation("OnServicesInfoIsClicked", &TavConsentLayer::OnServicesInfoIsClicked);
     fields.AddOperation("OnConsentInfoIsClicked", &TavConsentLayer::OnConsentInfoIsClicked);
+    fields.AddOperation("OnSwitchInfoIsClicked", &TavConsentLayer::OnSwitchInfoIsClicked);
     fields.AddOperation("OnPlayIsClicked", &TavConsentLayer::OnPlayIsClicked);
     fields.AddOperation("OnLinkIsClicked", &TavConsentLayer::OnLinkIsClicked);
 }
@@ -63,7 +64,13 @@ void TavConsentLayer::OnServicesInfoIsClicked() {
 }
 
 void TavConsentLayer::OnConsentInfoIsClicked() {
-    SendEventToParent(&TavUIEvents::Shared().cEventConsentInfoRequested);
+    OnSwitchInfoIsClicked("");
+}
+
+void TavConsentLayer::OnSwitchInfoIsClicked(const std::string& layer) {
+    auto& e = TavUIEvents::Shared().cEventConsentInfoRequested;
+    e.Layer = layer;
+    SendEventToParent(&e);
 }
 
 void TavConsentLayer::OnPlayIsClicked() {

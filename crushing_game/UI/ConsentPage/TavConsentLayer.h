@@ -34,6 +34,8 @@ public:
     void OnPrivacyPolicyIsClicked();
     void OnServicesInfoIsClicked();
     void OnConsentInfoIsClicked();
+    /// Asks for the information layer of that name, which explains one switch.
+    void OnSwitchInfoIsClicked(const std::string& layer);
     void OnPlayIsClicked();
     void OnLinkIsClicked(const std::string& link);
 

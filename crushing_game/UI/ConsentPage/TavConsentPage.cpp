@@ -29,6 +29,7 @@ void TavConsentPage::RegisterLinks() {
     PagePanel::RegisterLinks();
     RegisterLink(&ConsentLayer);
     RegisterLink(&ConsentInfoLayer);
+    mConsentInfoLayerName = ConsentInfoLayer.LinkedName;
     RegisterLink(&ServicesInfoLayer);
     RegisterLink(&FirstLevelPage);
 }
@@ -73,7 +74,10 @@ void TavConsentPage::ProcessActiveStatus(bool isFirst, float time) {
 void TavConsentPage::OnEvent(Panel* sender, const Event* e) {
     if (EventAs<TavUIEvents::EventPlaySelected>(e)) mActionPlayIsHappened = true;
     if (EventAs<TavUIEvents::EventPrivacyPolicyRequested>(e)) mActionPrivacyPolicyWasRequested = true;
-    if (EventAs<TavUIEvents::EventConsentInfoRequested>(e)) mActionConsentInfoWasRequested = true;
+    if (const auto* info = EventAs<TavUIEvents::EventConsentInfoRequested>(e)) {
+        mActionConsentInfoWasRequested = true;
+        mRequestedInfoLayer = info->Layer;
+    }
     if (EventAs<TavUIEvents::EventServicesInfoRequested>(e)) mActionServicesInfoWasRequested = true;
     if (EventAs<TavUIEvents::EventBackSelected>(e)) mActionBackIsHappened = true;
     if (const auto* opened = EventAs<TavUIEvents::EventLinkOpened>(e); opened && !opened->link.empty()) {
@@ -86,7 +90,7 @@ void TavConsentPage::OnAction(Actions action, bool isFirst) {
     switch (action) {
         case Actions::Inactive: return;
         case Actions::ConsentMain: return AskForConsents(isFirst);
-        case Actions::ConsentInfo: return ShowInformation(ConsentInfoLayer, isFirst);
+        case Actions::ConsentInfo: return ShowConsentInformation(isFirst);
         case Actions::ServicesInfo: return ShowInformation(ServicesInfoLayer, isFirst);
         case Actions::GoingToGame:
             if (IsActive()) OpenStoredLevel(FirstLevelPage);
@@ -104,8 +108,18 @@ void TavConsentPage::AskForConsents(bool isFirst) {
     if (mActionConsentInfoWasRequested) return MoveTo(Actions::ConsentInfo);
     if (mActionServicesInfoWasRequested) return MoveTo(Actions::ServicesInfo);
     if (!std::exchange(mActionPrivacyPolicyWasRequested, false)) return;
-    if (PrivacyPolicyURL.empty()) return MoveTo(Actions::ConsentInfo);
+    if (PrivacyPolicyURL.empty()) {
+        mRequestedInfoLayer.clear();
+        return MoveTo(Actions::ConsentInfo);
+    }
     Engine::Device::Current().OpenLink(PrivacyPolicyURL);
+}
+
+void TavConsentPage::ShowConsentInformation(bool isFirst) {
+    // Each opening builds the layer anew from the template of that name, since a closed one is removed.
+    if (isFirst)
+        ConsentInfoLayer.LinkedName = mRequestedInfoLayer.empty() ? mConsentInfoLayerName : mRequestedInfoLayer;
+    ShowInformation(ConsentInfoLayer, isFirst);
 }
 
 void TavConsentPage::ShowInformation(Corvand::Panel::PanelLink& layer, bool isFirst) {

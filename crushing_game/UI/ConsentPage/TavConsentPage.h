@@ -9,7 +9,8 @@ namespace Tav {
 
 enum class TavConsentPageActions { Inactive, ConsentMain, ConsentInfo, ServicesInfo, GoingToGame };
 
-/// Asks for the three consents, offers two layers of information, and leads on to the player's level.
+/// Asks for the three consents, offers layers of information, and leads on to the player's level. The consent
+/// information layer is the scene's, or the one that a switch's information button asks for.
 class TavConsentPage : public Corvand::Panel::PagePanel, public Corvand::Panel::ActionMachine<TavConsentPageActions> {
 public:
     Corvand::Panel::PanelLink ConsentLayer;
@@ -39,6 +40,7 @@ protected:
 
 private:
     void AskForConsents(bool isFirst);
+    void ShowConsentInformation(bool isFirst);
     void ShowInformation(Corvand::Panel::PanelLink& layer, bool isFirst);
 
     bool mActionPlayIsHappened = false;
@@ -46,6 +48,8 @@ private:
     bool mActionConsentInfoWasRequested = false;
     bool mActionServicesInfoWasRequested = false;
     bool mActionBackIsHappened = false;
+    std::string mConsentInfoLayerName;  ///< The scene's, for the privacy information.
+    std::string mRequestedInfoLayer;    ///< Empty for the scene's.
 };
 
 }  // namespace Tav

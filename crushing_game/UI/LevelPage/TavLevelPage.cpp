@@ -332,7 +332,7 @@ void TavLevelPage::BeginFailed() {
     game.SetIsControlEnabled(false);
     GameLayer()->ShowFailed(mLatest.Score);
     if (game.SoundLevelFailed) game.SoundLevelFailed->Play();
-    RefreshFrame(0);
+    RefreshFrame(mLatest.CrusherBallsCounter);
     MoveTo(Actions::Failed);
 }
 
@@ -346,11 +346,12 @@ void TavLevelPage::BeginReady() {
     GameLayer()->ShowReady(mLatest.Score, isPerfect);
     if (game.SoundLevelComplete) game.SoundLevelComplete->Play();
     if (isPerfect) game.ShowPerfectAnimation();
-    RefreshFrame(0);
+    RefreshFrame(mLatest.CrusherBallsCounter);
     MoveTo(Actions::Ready);
 }
 
 void TavLevelPage::AwaitChoice(bool isFirst) {
+    RefreshFrame(mLatest.CrusherBallsCounter);  // The stock still refills, and the bar shows it as it is.
     // Presses get past a menu that is still opening, and it would then stay over the next attempt.
     const Corvand::Panel::PanelLink& menu = Layers().MenuPanel;
     if (isFirst || !(menu.IsInactive() || menu.IsClosing())) mIsReplaySelected = mIsNextSelected = false;

@@ -204,8 +204,11 @@ TEST_F(JourneyTest, ALongRunCountsItsLoopsAndKeepsOneSetOfLayers) {
 TEST_F(JourneyTest, TheConsentPageShowsItsInformationOrOpensThePolicy) {
     Launch();
     AwaitPage("Consent");
-    for (const auto& [button, heading] :
-         {std::pair{"Privacy", "Your privacy"}, {"Services", "Services"}, {"AgeInfo", "Your privacy"}}) {
+    for (const auto& [button, heading] : {std::pair{"Privacy", "Your privacy"},
+                                          {"Services", "Services"},
+                                          {"AdvertInfo", "Personalised ads"},
+                                          {"AnalyticsInfo", "Play statistics"},
+                                          {"AgeInfo", "Your age"}}) {
         Press(button);
         EXPECT_EQ(TextOf("Heading"), heading);
         Press("Back");

@@ -96,6 +96,13 @@ TEST_F(LevelPageTest, TheBarShowsEveryBallOfTheStock) {
     EXPECT_EQ(ShownBalls(), stock - 1);
     RunFor(1);
     EXPECT_EQ(ShownBalls(), stock);
+
+    // The result screens keep it, as it refills after the last throw.
+    EndHint();
+    Tap(PixelOf(*Game().ItemGetFirstCrush()));
+    RemoveTargets();
+    AwaitAction(Actions::Failed);
+    EXPECT_EQ(ShownBalls(), stock);
 }
 
 TEST_F(LevelPageTest, TheMenuAppliesItsSwitchesOnOKAndDropsThemOnCancel) {

@@ -88,6 +88,38 @@ TEST_F(ScreenShapesTest, EveryControlIsLargeEnoughInTheSafeAreaAndClearOfTheOthe
     ExpectUsable("LevelSelector");
 }
 
+TEST_F(ScreenShapesTest, TheInformationDiscsOfTheConsentsAreAsLargeAsEveryButton) {
+    Launch();
+    AwaitPage("Consent");
+    InEveryShape([&](const Shape& shape) {
+        for (const char* button : {"AdvertInfo", "AnalyticsInfo", "AgeInfo"}) {
+            const Rect disc = PixelsOf(*Shown(button)->Find("Disc"));
+            EXPECT_GE(std::min(disc.Width, disc.Height) / shape.PixelsPerPoint, 43.99f) << button;
+        }
+    });
+}
+
+TEST_F(ScreenShapesTest, AnInformationCardCoversAllOrNoneOfEachPictureAboveTheConsents) {
+    Launch();
+    AwaitPage("Consent");
+    for (const char* link : {"Privacy", "Services"}) {
+        SCOPED_TRACE(link);
+        Press(link);
+        RunFor(1);
+        InEveryShape([&](const Shape&) {
+            const Rect card = PixelsOf(*Shown("Card"));
+            std::vector<const Engine::SceneObject*> pictures{Shown("Friend")};
+            for (const Engine::Transform& letter : Shown("Logo")->GetTransform().Children())
+                pictures.push_back(&letter.GetObject());
+            for (const Engine::SceneObject* picture : pictures) {
+                const Rect pixels = PixelsOf(*picture);
+                EXPECT_TRUE(IsInside(pixels, card) || !Overlap(pixels, card)) << picture->Path();
+            }
+        });
+        Press("Back");
+    }
+}
+
 TEST_F(ScreenShapesTest, TheBarStaysWhereTheGameIgnoresTapsAndTheHandOnItsBlock) {
     LaunchIntoPlay();
     InEveryShape([&](const Shape& shape) {
