@@ -79,7 +79,9 @@ void ProtoGridMesh::OnBake() {
 void ProtoGridMesh::WarnOfUnknownMaterial() const {
     std::vector<std::string_view> names;
     for (const ProtoGridMeshDefinition_Material& entry : Definition->Materials) names.push_back(entry.Name);
-    Log::Warning(fmt::format("{}: ProtoGridMesh has no material '{}' in {}; it has {}", GetObject().Path(), Material,
+    const std::string& file = GetObject().GetScene().BakingFileName();
+    Log::Warning(fmt::format("{}{}: ProtoGridMesh has no material '{}' in {}; it has {}",
+                             file.empty() ? "" : file + ": ", GetObject().Path(), Material,
                              Definition->GetObject().Path(),
                              names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "))));
 }

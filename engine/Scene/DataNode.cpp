@@ -151,6 +151,11 @@ void DataNode::AllowOnlyKeys(std::initializer_list<std::string_view> keys) const
     }
 }
 
+const std::string& DataNode::FileName() const {
+    static const std::string none;
+    return mFile ? *mFile : none;
+}
+
 void DataNode::Fail(std::string_view message) const {
     throw DataError(fmt::format("{}:{}: {}", mFile ? *mFile : "", mLine, message));
 }

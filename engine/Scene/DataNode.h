@@ -41,6 +41,8 @@ public:
 
     /// The key under which this value stands in its map.
     const std::string& Key() const { return mKey; }
+    /// The file that the value was read from, as its mistakes name it; empty for a value made in code.
+    const std::string& FileName() const;
     /// The map's value for a key, or null.
     const DataNode* Find(std::string_view key) const;
     const DataNode& Get(std::string_view key) const;

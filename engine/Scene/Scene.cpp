@@ -223,7 +223,8 @@ SceneObject& Scene::Build(const std::string& name) {
     return holder;
 }
 
-void Scene::Bake(SceneObject& root) {
+void Scene::Bake(SceneObject& root, const std::string& fileName) {
+    const ScopedValue baking(mBakingFileName, fileName);
     for (Component* component : root.GetComponentsInTree<Component>(Search::IncludeInactive)) {
         if (!component->IsDoomed()) component->Guard([component] { component->OnBake(); });
     }

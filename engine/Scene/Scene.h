@@ -61,6 +61,8 @@ public:
     LayerTable& Layers() { return mLayers; }
     const GameTime& Time() const { return mTime; }
     bool IsPlaying() const { return mEditDepth == 0; }
+    /// While components bake, the file that their tree was read from, so that a warning can name it; else empty.
+    const std::string& BakingFileName() const { return mBakingFileName; }
 
     template <std::derived_from<SceneSystem> T, class... Arguments>
     T& AddSystem(Arguments&&... arguments) {
@@ -132,7 +134,7 @@ private:
     void Number(Entity& entity) { entity.mInstanceId = ++mLastInstanceId; }
     SceneObject& Allocate(std::string name, Transform* parent, bool isTemplate);
     SceneObject& Build(const std::string& name);
-    void Bake(SceneObject& root);
+    void Bake(SceneObject& root, const std::string& fileName);
     /// Moves a finished tree from outside the scene to `parent`, without activating it.
     void Admit(SceneObject& root, Transform* parent);
     void AdmitChildrenOf(SceneObject& holder);
@@ -147,6 +149,7 @@ private:
     TypeMap mShared;
 
     std::string mName;
+    std::string mBakingFileName;
     std::optional<std::string> mRequestedScene;
     std::vector<std::unique_ptr<SceneObject>> mObjects;  ///< In no particular order.
     TransformList mRoots;

@@ -31,12 +31,14 @@ TreeBuilder::~TreeBuilder() {
 
 SceneObject& TreeBuilder::CreateTemplate(const std::string& name) {
     mUnfinishedRoot = &mScene.CreateObject("");
+    mFileName = mScene.Templates().Source(name).FileName();
     ApplyTemplate(*mUnfinishedRoot, name);
     return *mUnfinishedRoot;
 }
 
 SceneObject& TreeBuilder::CreateScene(const DataNode& file, const std::string& name) {
     file.AllowOnlyKeys({"name", "layers", "children"});
+    mFileName = file.FileName();
     if (const DataNode* layers = file.Find("layers")) {
         for (const DataNode& layer : layers->AsList()) layer.Blame([&] { mScene.Layers().Add(layer.AsText()); });
     }
@@ -51,7 +53,7 @@ void TreeBuilder::Finish() {
     for (const auto& [target, map, fileRoot] : mPending) {
         target->GetType().Read(*target, *map, {mScene, &target->GetObject(), fileRoot});
     }
-    mScene.Bake(*mUnfinishedRoot);
+    mScene.Bake(*mUnfinishedRoot, mFileName);
     mUnfinishedRoot = nullptr;
 }
 

@@ -40,6 +40,7 @@ private:
     Scene& mScene;
     Scene::EditMode mEditMode;
     SceneObject* mUnfinishedRoot = nullptr;
+    std::string mFileName;  ///< Of the tree being built.
     std::vector<PendingFields> mPending;
     std::map<std::pair<std::int64_t, std::string>, Component*> mComponentsByKey;
     std::vector<std::string> mOpenTemplates;

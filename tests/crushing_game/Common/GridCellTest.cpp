@@ -124,8 +124,10 @@ children:
     ProtoGridMeshDefinition: { PhysicsLayer: Solid, Materials: [{ Name: Ice }, { Name: Rubber }] }
     children: [{ name: Brick, ProtoGridMesh: { Definition: .., Material: Ica, PhysicsMass: 1 } }]
 )");
-    EXPECT_THAT(Warnings, testing::ElementsAre(
-                              "Test/Wall/Brick: ProtoGridMesh has no material 'Ica' in Test/Wall; it has Ice, Rubber"));
+    EXPECT_THAT(
+        Warnings,
+        testing::ElementsAre(
+            "Test.yaml: Test/Wall/Brick: ProtoGridMesh has no material 'Ica' in Test/Wall; it has Ice, Rubber"));
 
     ComponentAt<ProtoGridMesh>("Wall/Brick").GridX = 2;
     ComponentAt<ProtoGridMesh>("Wall/Brick").RefreshIt();
