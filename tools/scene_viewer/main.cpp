@@ -77,6 +77,7 @@ void Film(const Options& options, int frame, Engine::Graphics& graphics) {
 void TakeScreenshot(const Engine::Application& application, const Options& options) {
     Engine::WindowlessDevice device(options.DataFolder);
     SetScreen(options, device);
+    device.SetReportsOwnHeap(true);
     const Engine::OffscreenContext context;
     Engine::Graphics graphics;
     Engine::Scene scene(application.AssetFolders);
