@@ -10,11 +10,20 @@ namespace {
 Redirection::Sink currentSink;
 int errorCount = 0;
 
-void Write(Level level, std::string_view prefix, std::string_view line) {
-    if (currentSink) return currentSink(level, line);
+constexpr std::string_view PrefixOf(Level level) {
+    switch (level) {
+        case Level::Info: return "";
+        case Level::Warning: return "Warning: ";
+        case Level::Error: return "Error: ";
+    }
+    return "";
+}
+
+void WriteTo(const Redirection::Sink& sink, Level level, std::string_view line) {
+    if (sink) return sink(level, line);
 
     // One write per line, so that the lines of two processes never interleave.
-    std::string text(prefix);
+    std::string text(PrefixOf(level));
     text.append(line).push_back('\n');
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
@@ -22,16 +31,16 @@ void Write(Level level, std::string_view prefix, std::string_view line) {
 }  // namespace
 
 void Info(std::string_view line) {
-    Write(Level::Info, "", line);
+    WriteTo(currentSink, Level::Info, line);
 }
 
 void Warning(std::string_view line) {
-    Write(Level::Warning, "Warning: ", line);
+    WriteTo(currentSink, Level::Warning, line);
 }
 
 void Error(std::string_view line) {
     ++errorCount;
-    Write(Level::Error, "Error: ", line);
+    WriteTo(currentSink, Level::Error, line);
 }
 
 int ErrorCount() {
@@ -42,6 +51,10 @@ Redirection::Redirection(Sink sink) : mPrevious(std::exchange(currentSink, std::
 
 Redirection::~Redirection() {
     currentSink = std::move(mPrevious);
+}
+
+void Redirection::PassOn(Level level, std::string_view line) const {
+    WriteTo(mPrevious, level, line);
 }
 
 }  // namespace Engine::Log

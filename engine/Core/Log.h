@@ -25,6 +25,9 @@ public:
     Redirection(const Redirection&) = delete;
     Redirection& operator=(const Redirection&) = delete;
 
+    /// Sends a line where it would have gone without this redirection, for a sink that only looks on.
+    void PassOn(Level level, std::string_view line) const;
+
 private:
     Sink mPrevious;
 };

@@ -7,9 +7,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/Core/Log.h"
 #include "engine/Device/DesktopInput.h"
@@ -78,12 +75,8 @@ Platform DesktopDevice::Platform() const {
 
 MemoryFigures DesktopDevice::Memory() const {
     // OpenGL ES has no way to ask for the graphics memory.
-    MemoryFigures figures{.SystemMegabytes = SDL_GetSystemRAM()};
-#ifdef __GLIBC__
-    const auto heap = mallinfo2();
-    figures.AllocatedBytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
-    figures.ReservedBytes = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
-#endif
+    MemoryFigures figures = MeasureHeap();
+    figures.SystemMegabytes = SDL_GetSystemRAM();
     return figures;
 }
 

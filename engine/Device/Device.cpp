@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/Core/Error.h"
 #include "engine/Core/Log.h"
@@ -27,6 +30,16 @@ bool IsWebAddress(std::string_view address) {
 }
 
 }  // namespace
+
+MemoryFigures MeasureHeap() {
+    MemoryFigures figures;
+#ifdef __GLIBC__
+    const auto heap = mallinfo2();
+    figures.AllocatedBytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    figures.ReservedBytes = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+#endif
+    return figures;
+}
 
 Device& Device::Current() {
     if (livingDevices.empty()) throw Error("Device::Current(): There is no device");

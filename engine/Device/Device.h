@@ -32,6 +32,10 @@ struct MemoryFigures {
     std::int64_t ReservedBytes = 0;   ///< Taken from the system for that heap.
 };
 
+/// This process's heap as the C library counts it: AllocatedBytes and ReservedBytes, with the installed memory
+/// unknown. Both are 0 where the library cannot tell.
+MemoryFigures MeasureHeap();
+
 /// Everything that the application learns from, or asks of, the machine that it runs on. Code that takes its clocks,
 /// random numbers, culture and screen from here runs the same way every time on a WindowlessDevice.
 class Device {

@@ -29,8 +29,11 @@ public:
 
     Engine::Platform Platform() const override { return mPlatform; }
     void SetPlatform(Engine::Platform platform) { mPlatform = platform; }
-    MemoryFigures Memory() const override { return mMemory; }
+    /// The figures set, except for the heap's while it reports this process's own.
+    MemoryFigures Memory() const override;
     void SetMemory(const MemoryFigures& memory) { mMemory = memory; }
+    /// For a tool that shows what the heap really holds, as a desktop device does.
+    void SetReportsOwnHeap(bool reports) { mReportsOwnHeap = reports; }
     std::string UniqueId() const override { return mUniqueId; }
     void SetUniqueId(std::string id) { mUniqueId = std::move(id); }
 
@@ -56,6 +59,7 @@ private:
     bool mIsFullScreenAllowed = true;
     Engine::Platform mPlatform = Engine::Platform::Linux;
     MemoryFigures mMemory{.SystemMegabytes = 8192, .GraphicsMegabytes = 2048};
+    bool mReportsOwnHeap = false;
     std::string mUniqueId = "0123456789abcdef0123456789abcdef";
     double mRealTime = 0;
     double mUtcTimeAtStart = 1704067200;  ///< 2024-01-01.

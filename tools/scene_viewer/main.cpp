@@ -15,6 +15,7 @@
 #include "samples/Behaviours/BitmapShows.h"
 #include "samples/Behaviours/CardDealer.h"
 #include "samples/Behaviours/Draggable.h"
+#include "samples/Behaviours/HubReport.h"
 #include "samples/Behaviours/LayerLegend.h"
 #include "samples/Behaviours/MeshShow.h"
 #include "samples/Behaviours/MotionPlayers.h"
@@ -32,7 +33,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Corvand::RegisterComponents(registry);
     registry
         .Add<Samples::CardDealer, Samples::KeyframePlayer, Samples::LayerLegend, Samples::MeshShow, Samples::Shuttle>();
-    registry.Add<Samples::Draggable, Samples::PoolShow>();
+    registry.Add<Samples::Draggable, Samples::HubReport, Samples::PoolShow>();
     registry.Add<Samples::BlurShow, Samples::ScaleShow, Samples::DrawShow>();
     Tav::RegisterComponents(registry);
     Zep::RegisterComponents(registry);
@@ -77,6 +78,7 @@ void Film(const Options& options, int frame, Engine::Graphics& graphics) {
 void TakeScreenshot(const Engine::Application& application, const Options& options) {
     Engine::WindowlessDevice device(options.DataFolder);
     SetScreen(options, device);
+    device.SetReportsOwnHeap(true);
     const Engine::OffscreenContext context;
     Engine::Graphics graphics;
     Engine::Scene scene(application.AssetFolders);

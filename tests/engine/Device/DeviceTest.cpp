@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/Core/Error.h"
@@ -35,6 +37,24 @@ TEST(Device, OpensWebAddressesOnly) {
     EXPECT_TRUE(device.OpenLink("https://a.example/?q=1&r=2"));
     EXPECT_TRUE(device.OpenLink("HTTP://b.example"));
     EXPECT_THAT(device.OpenedLinks(), testing::ElementsAre("https://a.example/?q=1&r=2", "HTTP://b.example"));
+}
+
+TEST(Device, AWindowlessOneReportsItsOwnHeapOnlyWhenAsked) {
+    WindowlessDevice device;
+    device.SetMemory({.SystemMegabytes = 4096, .AllocatedBytes = 5, .ReservedBytes = 6});
+    EXPECT_EQ(device.Memory().AllocatedBytes, 5);
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer's allocator keeps books that the C library does not see";
+#endif
+    device.SetReportsOwnHeap(true);
+    const MemoryFigures before = device.Memory();
+    const std::vector<char> block(64 << 20, 1);
+    const MemoryFigures after = device.Memory();
+
+    EXPECT_GE(after.AllocatedBytes - before.AllocatedBytes, std::ssize(block));
+    EXPECT_GE(after.ReservedBytes, after.AllocatedBytes);
+    EXPECT_EQ(after.SystemMegabytes, 4096);
+    EXPECT_EQ(block.back(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/Components.h"
 #include "framework/Services/AdvertiserManager.h"
 #include "framework/Visuals/Cameras/PureCamera.h"
+#include "samples/Behaviours/HubReport.h"
 #include "tests/Support/SceneTest.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -24,6 +25,7 @@ protected:
         Restart(folder.Path());
         Device().Random().Seed(++launches);
         RegisterComponents(Scene().Components());
+        Scene().Components().Add<Samples::HubReport>();
         Scene().Load("Services");
         Step(3);
     }
