@@ -30,13 +30,20 @@ PartMesh PartCutter::GenerateMesh(const PartMesh& part, const Plane& plane, bool
     edgeSet = false;
     NudgeAndMeasure(part, plane);
 
-    for (int subMesh = 0; subMesh < std::ssize(part.Triangles()); ++subMesh) {
-        const std::vector<int>& indices = part.Triangles()[subMesh];
-        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
-            AddInside(half, subMesh, part, &indices[first]);
-    }
+    // The solid first, so that its cap has the fan's anchor.
+    AddSurface(half, part.Solid(), mDepths, false);
+    AddSurface(half, part.Cover(), mCoverDepths, true);
     half.FillArrays();
     return half;
+}
+
+void PartCutter::AddSurface(PartMesh& half, const PartMesh::Surface& surface, const std::vector<float>& depths,
+                            bool isCover) {
+    for (int subMesh = 0; subMesh < std::ssize(surface.Triangles); ++subMesh) {
+        const std::vector<int>& indices = surface.Triangles[subMesh];
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+            AddInside(half, subMesh, surface, depths, &indices[first], isCover);
+    }
 }
 
 void PartCutter::NudgeAndMeasure(const PartMesh& part, const Plane& plane) {
@@ -61,18 +68,31 @@ bool PartCutter::Measure(const PartMesh& part, bool stopsAtVertexOnPlane) {
         if (isOnPlane && stopsAtVertexOnPlane) return false;
         mDepths.push_back(isOnPlane ? 0 : depth);
     }
+    MeasureSurface(part.Cover(), mCoverDepths);
     return true;
 }
 
-void PartCutter::AddInside(PartMesh& half, int subMesh, const PartMesh& part, const int* indices) {
+void PartCutter::MeasureSurface(const PartMesh::Surface& surface, std::vector<float>& depths) const {
+    depths.clear();
+    for (const Vec3& vertex : surface.Vertices) {
+        const float depth = mSide * mPlane.SignedDistance(vertex);
+        depths.push_back(std::abs(depth) < tooClose ? 0 : depth);
+    }
+}
+
+void PartCutter::AddInside(PartMesh& half, int subMesh, const PartMesh::Surface& surface,
+                           const std::vector<float>& cornerDepths, const int* indices, bool isCover) {
     // A corner on the plane sides with the first one that is not.
-    const std::array depths{mDepths[indices[0]], mDepths[indices[1]], mDepths[indices[2]]};
+    const std::array depths{cornerDepths[indices[0]], cornerDepths[indices[1]], cornerDepths[indices[2]]};
     const float lead = depths[0] != 0 ? depths[0] : depths[1] != 0 ? depths[1] : depths[2];
     const auto isIn = [&](int corner) { return (depths[corner] != 0 ? depths[corner] : lead) > 0; };
-    const auto cornerAt = [&](int corner) { return part.CornerAt(indices[corner % 3]); };
+    const auto cornerAt = [&](int corner) { return surface.CornerAt(indices[corner % 3]); };
+    const auto add = [&](const Corner& a, const Corner& b, const Corner& c) {
+        isCover ? half.AddCoverTriangle(subMesh, a, b, c) : half.AddTriangle(subMesh, a, b, c);
+    };
 
     if (isIn(0) == isIn(1) && isIn(1) == isIn(2)) {
-        if (isIn(0)) half.AddTriangle(subMesh, cornerAt(0), cornerAt(1), cornerAt(2));
+        if (isIn(0)) add(cornerAt(0), cornerAt(1), cornerAt(2));
         return;
     }
 
@@ -83,12 +103,12 @@ void PartCutter::AddInside(PartMesh& half, int subMesh, const PartMesh& part, co
     const Corner cut1 = Crossing(single, next1);
     const Corner cut2 = Crossing(single, next2);
 
-    AddEdge(subMesh, half, cut1, cut2);
+    AddEdge(subMesh, half, cut1, cut2, isCover);
     if (isIn(lone)) {
-        half.AddTriangle(subMesh, single, cut1, cut2);
+        add(single, cut1, cut2);
     } else {
-        half.AddTriangle(subMesh, cut1, next1, next2);
-        half.AddTriangle(subMesh, cut1, next2, cut2);
+        add(cut1, next1, next2);
+        add(cut1, next2, cut2);
     }
 }
 
@@ -102,24 +122,28 @@ PartMesh::Corner PartCutter::Crossing(const Corner& from, const Corner& to) cons
     return {edge.PointAt(distance), Lerp(from.Normal, to.Normal, ratio), Lerp(from.UV, to.UV, ratio)};
 }
 
-void PartCutter::AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second) {
+void PartCutter::AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second, bool isCover) {
     if (!std::exchange(edgeSet, true)) {
         edgeVertex = first.Position;
         edgeUV = first.UV;
         return;
     }
-    if (AreTooClose(edgeVertex, first.Position) || AreTooClose(edgeVertex, second.Position) ||
-        AreTooClose(first.Position, second.Position)) {
-        return;
-    }
+    // The solid's cap leaves out a triangle with corners nearer than tooClose, though a long one may have area.
+    const bool isSolid = !isCover && !AreTooClose(edgeVertex, first.Position) &&
+                         !AreTooClose(edgeVertex, second.Position) && !AreTooClose(first.Position, second.Position);
+    const Vec3 across = glm::cross(first.Position - edgeVertex, second.Position - edgeVertex);
+    if (!isSolid && glm::length(across) / 2 < negligibleArea) return;
 
     const Vec3 outward = -mSide * mPlane.Normal;
     const Plane edgePlane = Plane::FromPoints(edgeVertex, first.Position, second.Position);
     const bool isInOrder = edgePlane.SignedDistance(edgeVertex + outward) > 0;
     const Corner& b = isInOrder ? first : second;
     const Corner& c = isInOrder ? second : first;
-    half.AddTriangle(mHasInnerMaterial ? 1 : subMesh, {edgeVertex, outward, edgeUV}, {b.Position, outward, b.UV},
-                     {c.Position, outward, c.UV});
+    const int capSubMesh = mHasInnerMaterial ? 1 : subMesh;
+    const Corner a{edgeVertex, outward, edgeUV};
+    const Corner bOut{b.Position, outward, b.UV};
+    const Corner cOut{c.Position, outward, c.UV};
+    isSolid ? half.AddTriangle(capSubMesh, a, bOut, cOut) : half.AddCoverTriangle(capSubMesh, a, bOut, cOut);
 }
 
 }  // namespace Corvand::Common

@@ -18,6 +18,9 @@ namespace Corvand::Common {
 class MeshDestroyer;
 
 /// One piece of a mesh that is being shattered. The triangles of a piece made by a cut share no vertices.
+///
+/// The piece's hull is made from its solid alone. The cover holds cap triangles that the solid's cap leaves out, and
+/// what later cuts make of them: it closes the drawn surface without giving the hull a point.
 class PartMesh {
 public:
     struct Corner {
@@ -26,36 +29,50 @@ public:
         Engine::Vec2 UV;
     };
 
+    /// Corners and, for each sub-mesh, three vertex indices per triangle.
+    struct Surface {
+        std::vector<Engine::Vec3> Vertices;
+        std::vector<Engine::Vec3> Normals;
+        std::vector<Engine::Vec2> UVs;
+        std::vector<std::vector<int>> Triangles;
+
+        Corner CornerAt(int index) const { return {Vertices[index], Normals[index], UVs[index]}; }
+        void AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c);
+    };
+
     std::string ID;         ///< The source's name and, for each cut, '-', the cascade and 'L' or 'R'.
     Engine::Vec3 Offset;    ///< The piece's centre in the source object's space.
-    Engine::Bounds Bounds;  ///< In the piece's own space.
+    Engine::Bounds Bounds;  ///< In the piece's own space, of the solid.
     Engine::Handle<Engine::SceneObject> Object;  ///< Once it is made.
 
     /// A whole mesh; empty for null. Normals and UVs that it lacks are zero.
     PartMesh(std::string id, const Engine::Mesh* mesh);
     PartMesh(std::string id, const Engine::Vec3& offset) : ID(std::move(id)), Offset(offset) {}
 
-    const std::vector<Engine::Vec3>& Vertices() const { return mVertices; }
-    const std::vector<Engine::Vec3>& Normals() const { return mNormals; }
-    const std::vector<Engine::Vec2>& UVs() const { return mUVs; }
+    // Those of the solid.
+    const std::vector<Engine::Vec3>& Vertices() const { return mSolid.Vertices; }
+    const std::vector<Engine::Vec3>& Normals() const { return mSolid.Normals; }
+    const std::vector<Engine::Vec2>& UVs() const { return mSolid.UVs; }
     /// One list of vertex indices for each sub-mesh.
-    const std::vector<std::vector<int>>& Triangles() const { return mTriangles; }
-    Corner CornerAt(int index) const { return {mVertices[index], mNormals[index], mUVs[index]}; }
+    const std::vector<std::vector<int>>& Triangles() const { return mSolid.Triangles; }
+    Corner CornerAt(int index) const { return mSolid.CornerAt(index); }
+    const Surface& Solid() const { return mSolid; }
+    const Surface& Cover() const { return mCover; }
 
     void Reserve(std::size_t vertexCount);
     void AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c);
-    /// Centres the vertices on their bounds and moves Offset to match.
+    void AddCoverTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c);
+    /// Centres the vertices on the bounds of the solid and moves Offset to match.
     void FillArrays();
     /// Makes the piece's object where the piece lies in the source's, with the components that the source asks for.
     Engine::SceneObject& MakeGameobject(const MeshDestroyer& source, Engine::Transform* parentT);
 
 private:
-    std::shared_ptr<Engine::Mesh> MakeMesh() const;
+    /// The solid, followed in each sub-mesh by the cover when it is asked for.
+    std::shared_ptr<Engine::Mesh> MakeMesh(bool isCovered) const;
 
-    std::vector<Engine::Vec3> mVertices;
-    std::vector<Engine::Vec3> mNormals;
-    std::vector<Engine::Vec2> mUVs;
-    std::vector<std::vector<int>> mTriangles;
+    Surface mSolid;
+    Surface mCover;
 };
 
 }  // namespace Corvand::Common
