@@ -25,18 +25,30 @@ public:
 
 private:
     using Corner = PartMesh::Corner;
+    /// What a triangle of a piece is, and so what its cut becomes.
+    enum class Kinds { Solid, HiddenSolid, Cover };
 
     void NudgeAndMeasure(const PartMesh& part, const Engine::Plane& plane);
     /// Fills mDepths, unless it is told to stop at a vertex of the solid on the plane and meets one. Only the solid
     /// moves the plane, so that the cover cannot change how the solid is cut.
     bool Measure(const PartMesh& part, bool stopsAtVertexOnPlane);
-    void MeasureSurface(const PartMesh::Surface& surface, std::vector<float>& depths) const;
+    /// A vertex of the cover near the plane keeps its side, as the plane is not moved away from it: the triangles
+    /// that share the vertex must agree on it, or the cut would open a crack between them.
+    void MeasureCover(const PartMesh& part);
     /// Cuts every triangle of a surface of the part into the half's solid, or into its cover.
     void AddSurface(PartMesh& half, const PartMesh::Surface& surface, const std::vector<float>& depths, bool isCover);
     void AddInside(PartMesh& half, int subMesh, const PartMesh::Surface& surface, const std::vector<float>& depths,
-                   const int* indices, bool isCover);
+                   const int* indices, Kinds kind);
     Corner Crossing(const Corner& from, const Corner& to) const;
-    void AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second, bool isCover);
+    /// `first` and `second` are the cut segment's ends as cut1 and cut2; the cap's rim runs from `first` to `second`
+    /// unless it is reversed.
+    void AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second, bool isRimReversed,
+                 Kinds kind);
+    /// True when the triangle is drawn: when it is facing as the rim runs, and not cut from a hidden one.
+    bool AddSolidCap(int capSubMesh, PartMesh& half, const Corner& first, const Corner& second, const Corner& rimFrom,
+                     Kinds kind);
+    /// Faces the triangle as the rim runs, which is right in every cut.
+    void AddCoverCap(int capSubMesh, PartMesh& half, const Corner& rimFrom, const Corner& rimTo);
 
     Engine::Random& mRandom;
     bool mHasInnerMaterial;

@@ -34,7 +34,7 @@ void PassOnCutting(const MeshDestroyer& source, MeshDestroyer& piece) {
 
 }  // namespace
 
-void PartMesh::Surface::AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c) {
+void PartMesh::Surface::AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c, bool isHidden) {
     if (subMesh >= std::ssize(Triangles)) Triangles.resize(subMesh + 1);
     std::vector<int>& indices = Triangles[subMesh];
     if (indices.empty()) indices.reserve(Vertices.capacity());
@@ -44,6 +44,11 @@ void PartMesh::Surface::AddTriangle(int subMesh, const Corner& a, const Corner& 
         Vertices.push_back(corner->Position);
         Normals.push_back(corner->Normal);
         UVs.push_back(corner->UV);
+    }
+    if (isHidden) {
+        Hidden.resize(Triangles.size());
+        Hidden[subMesh].resize(indices.size() / 3);
+        Hidden[subMesh].back() = true;
     }
 }
 
@@ -66,15 +71,15 @@ void PartMesh::Reserve(std::size_t vertexCount) {
     mSolid.UVs.reserve(vertexCount);
 }
 
-void PartMesh::AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c) {
-    mSolid.AddTriangle(subMesh, a, b, c);
+void PartMesh::AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c, bool isHidden) {
+    mSolid.AddTriangle(subMesh, a, b, c, isHidden);
     const Vec3 low = glm::min(glm::min(a.Position, b.Position), c.Position);
     const Vec3 high = glm::max(glm::max(a.Position, b.Position), c.Position);
     Bounds = Engine::Bounds::FromMinMax(glm::min(Bounds.Min(), low), glm::max(Bounds.Max(), high));
 }
 
 void PartMesh::AddCoverTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c) {
-    mCover.AddTriangle(subMesh, a, b, c);
+    mCover.AddTriangle(subMesh, a, b, c, false);
 }
 
 void PartMesh::FillArrays() {
@@ -102,8 +107,8 @@ SceneObject& PartMesh::MakeGameobject(const MeshDestroyer& source, Transform* pa
     piece.GetTransform().SetLocalScale(sourcePose.LocalScale());
     Object = &piece;
 
-    const std::shared_ptr<Mesh> mesh = MakeMesh(true);
-    const std::shared_ptr<Mesh> solid = mCover.Vertices.empty() ? mesh : MakeMesh(false);
+    const std::shared_ptr<Mesh> mesh = MakeMesh();
+    const std::shared_ptr<Mesh> solid = mCover.Vertices.empty() && mSolid.Hidden.empty() ? mesh : MakeHullMesh();
     const auto* sourceFilter = source.GetObject().GetComponent<MeshFilter>();
     if (sourceFilter && sourceFilter->Mesh) mesh->SetName(sourceFilter->Mesh->Name());
     Bounds = solid->Bounds();
@@ -120,28 +125,45 @@ SceneObject& PartMesh::MakeGameobject(const MeshDestroyer& source, Transform* pa
     return piece;
 }
 
-std::shared_ptr<Mesh> PartMesh::MakeMesh(bool isCovered) const {
-    const auto appended = [&](const auto& solid, const auto& cover) {
-        auto all = solid;
-        if (isCovered) all.insert(all.end(), cover.begin(), cover.end());
+std::shared_ptr<Mesh> PartMesh::MakeMesh() const {
+    const auto appended = [](const auto& solid, const auto& cover) {
+        std::remove_cvref_t<decltype(solid)> all;
+        all.reserve(solid.size() + cover.size());
+        all.insert(all.end(), solid.begin(), solid.end());
+        all.insert(all.end(), cover.begin(), cover.end());
         return all;
     };
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(appended(mSolid.Vertices, mCover.Vertices));
     mesh->SetUVs(appended(mSolid.UVs, mCover.UVs));
 
-    const int subMeshCount = static_cast<int>(isCovered ? std::max(mSolid.Triangles.size(), mCover.Triangles.size())
-                                                        : mSolid.Triangles.size());
+    const int subMeshCount = static_cast<int>(std::max(mSolid.Triangles.size(), mCover.Triangles.size()));
     const int firstCoverIndex = static_cast<int>(mSolid.Vertices.size());
     for (int subMesh = 0; subMesh < subMeshCount; ++subMesh) {
-        std::vector<int> indices =
-            subMesh < std::ssize(mSolid.Triangles) ? mSolid.Triangles[subMesh] : std::vector<int>();
-        if (isCovered && subMesh < std::ssize(mCover.Triangles)) {
+        std::vector<int> indices;
+        indices.reserve((subMesh < std::ssize(mSolid.Triangles) ? mSolid.Triangles[subMesh].size() : 0) +
+                        (subMesh < std::ssize(mCover.Triangles) ? mCover.Triangles[subMesh].size() : 0));
+        if (subMesh < std::ssize(mSolid.Triangles)) {
+            const std::vector<int>& solid = mSolid.Triangles[subMesh];
+            for (std::size_t first = 0; first + 2 < solid.size(); first += 3) {
+                if (!mSolid.IsHidden(subMesh, first / 3))
+                    indices.insert(indices.end(), solid.begin() + first, solid.begin() + first + 3);
+            }
+        }
+        if (subMesh < std::ssize(mCover.Triangles)) {
             for (const int index : mCover.Triangles[subMesh]) indices.push_back(firstCoverIndex + index);
         }
         mesh->SetTriangles(indices, subMesh);
     }
     mesh->RecalculateNormals();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> PartMesh::MakeHullMesh() const {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(mSolid.Vertices);
+    for (int subMesh = 0; subMesh < std::ssize(mSolid.Triangles); ++subMesh)
+        mesh->SetTriangles(mSolid.Triangles[subMesh], subMesh);
     return mesh;
 }
 

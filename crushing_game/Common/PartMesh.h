@@ -19,8 +19,9 @@ class MeshDestroyer;
 
 /// One piece of a mesh that is being shattered. The triangles of a piece made by a cut share no vertices.
 ///
-/// The piece's hull is made from its solid alone. The cover holds cap triangles that the solid's cap leaves out, and
-/// what later cuts make of them: it closes the drawn surface without giving the hull a point.
+/// The piece's hull is made from its solid alone, whose caps leave out triangles with corners nearer than
+/// PartCutter::tooClose and assume a convex cut. The cover draws what those caps leave out or face wrongly, and what
+/// later cuts make of it, without giving the hull a point; a solid triangle that the cover draws instead is hidden.
 class PartMesh {
 public:
     struct Corner {
@@ -35,9 +36,13 @@ public:
         std::vector<Engine::Vec3> Normals;
         std::vector<Engine::Vec2> UVs;
         std::vector<std::vector<int>> Triangles;
+        std::vector<std::vector<bool>> Hidden;  ///< One for each triangle, or fewer: those missing are drawn.
 
         Corner CornerAt(int index) const { return {Vertices[index], Normals[index], UVs[index]}; }
-        void AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c);
+        bool IsHidden(int subMesh, std::size_t triangle) const {
+            return subMesh < std::ssize(Hidden) && triangle < Hidden[subMesh].size() && Hidden[subMesh][triangle];
+        }
+        void AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c, bool isHidden);
     };
 
     std::string ID;         ///< The source's name and, for each cut, '-', the cascade and 'L' or 'R'.
@@ -60,7 +65,8 @@ public:
     const Surface& Cover() const { return mCover; }
 
     void Reserve(std::size_t vertexCount);
-    void AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c);
+    /// A hidden triangle shapes the hull but is not drawn.
+    void AddTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c, bool isHidden = false);
     void AddCoverTriangle(int subMesh, const Corner& a, const Corner& b, const Corner& c);
     /// Centres the vertices on the bounds of the solid and moves Offset to match.
     void FillArrays();
@@ -68,8 +74,10 @@ public:
     Engine::SceneObject& MakeGameobject(const MeshDestroyer& source, Engine::Transform* parentT);
 
 private:
-    /// The solid, followed in each sub-mesh by the cover when it is asked for.
-    std::shared_ptr<Engine::Mesh> MakeMesh(bool isCovered) const;
+    /// What is drawn of the solid, followed in each sub-mesh by the cover.
+    std::shared_ptr<Engine::Mesh> MakeMesh() const;
+    /// The whole solid, with neither normals nor UVs, which the hull does not need.
+    std::shared_ptr<Engine::Mesh> MakeHullMesh() const;
 
     Surface mSolid;
     Surface mCover;

@@ -46,23 +46,54 @@ std::vector<int> Weld(const std::vector<Vec3>& vertices) {
     return welded;
 }
 
-/// The area of the holes in a surface: the edges that no other triangle's edge runs back along are walked as loops,
-/// and each loop spans the area of its own vector area. A vertex on another triangle's edge makes a loop of no area.
-double OpenArea(const Mesh& mesh) {
-    const std::vector<int> welded = Weld(mesh.Vertices());
-    std::map<std::pair<int, int>, int> edges;  // How often an edge runs this way, less how often it runs back.
-    const std::vector<int> indices = mesh.AllTriangles();
-    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        for (int corner = 0; corner < 3; ++corner) {
-            const int from = welded[indices[first + corner]], to = welded[indices[first + (corner + 1) % 3]];
-            if (from == to) continue;
-            ++edges[{from, to}];
-            --edges[{to, from}];
+using Edges = std::map<std::pair<int, int>, int>;  ///< How often an edge runs this way, less how often it runs back.
+
+void AddEdge(Edges& edges, int from, int to) {
+    if (from == to) return;
+    ++edges[{from, to}];
+    --edges[{to, from}];
+}
+
+/// Each unmatched edge is cut at the vertices that lie on it, where another triangle's corner meets it.
+Edges SplitAtVerticesOnThem(const Edges& edges, const std::vector<Vec3>& vertices, const std::vector<int>& welded) {
+    Edges split;
+    for (const auto& [edge, count] : edges) {
+        const glm::dvec3 from = vertices[edge.first], to = vertices[edge.second];
+        const glm::dvec3 along = to - from;
+        std::vector<std::pair<double, int>> stops;
+        for (int i = 0; i < std::ssize(vertices); ++i) {
+            if (welded[i] != i || i == edge.first || i == edge.second) continue;
+            const double t = glm::dot(glm::dvec3(vertices[i]) - from, along) / glm::dot(along, along);
+            if (t > 0 && t < 1 && glm::distance(from + along * t, glm::dvec3(vertices[i])) < WeldDistance)
+                stops.emplace_back(t, i);
+        }
+        std::ranges::sort(stops);
+        for (int i = 0; i < count; ++i) {
+            int at = edge.first;
+            for (const auto& [t, stop] : stops) {
+                AddEdge(split, at, stop);
+                at = stop;
+            }
+            AddEdge(split, at, edge.second);
         }
     }
+    return split;
+}
+
+/// The area of the holes in a surface: the edges that no other triangle's edge runs back along are walked as loops,
+/// and each loop spans the area of its own vector area.
+double OpenArea(const Mesh& mesh) {
+    const std::vector<int> welded = Weld(mesh.Vertices());
+    Edges edges;
+    const std::vector<int> indices = mesh.AllTriangles();
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        for (int corner = 0; corner < 3; ++corner)
+            AddEdge(edges, welded[indices[first + corner]], welded[indices[first + (corner + 1) % 3]]);
+    }
+    std::erase_if(edges, [](const auto& edge) { return edge.second <= 0; });
 
     std::multimap<int, int> open;  // From a vertex to where its unmatched edges lead.
-    for (const auto& [edge, count] : edges) {
+    for (const auto& [edge, count] : SplitAtVerticesOnThem(edges, mesh.Vertices(), welded)) {
         for (int i = 0; i < count; ++i) open.emplace(edge.first, edge.second);
     }
     double area = 0;
@@ -131,19 +162,19 @@ protected:
     LevelRun mRun{*this};
 };
 
-TEST_F(BrokenBlocks, EveryPieceOfAPlainBlockIsClosed) {
-    Openness plain;
+TEST_F(BrokenBlocks, EveryPieceIsClosedWhetherItsBlockHasSlopedCornersOrNot) {
+    Openness plain, sloped;
     for (int level = 1; level <= LevelCount; ++level) {
         mRun.Start(level);
         for (const Tav::TavCrushItem* block : mRun.Blocks()) {
             const std::string name = fmt::format("Level{}'s {}", level, block->GetObject().Name());
-            for (const Tav::TavItemCrushedPiece* piece : block->Crushed->Pieces) {
-                const Mesh& mesh = *piece->GetObject().GetComponent<MeshFilter>()->Mesh;
-                if (!HasSlopedCorners(*block->Mesh)) plain.Add(mesh, name);
-            }
+            Openness& kind = HasSlopedCorners(*block->Mesh) ? sloped : plain;
+            for (const Tav::TavItemCrushedPiece* piece : block->Crushed->Pieces)
+                kind.Add(*piece->GetObject().GetComponent<MeshFilter>()->Mesh, name);
         }
     }
-    EXPECT_EQ(plain.OpenPieces, 0) << plain.Text();
+    EXPECT_EQ(plain.OpenPieces, 0) << "Plain: " << plain.Text();
+    EXPECT_EQ(sloped.OpenPieces, 0) << "Sloped corners: " << sloped.Text();
 }
 
 }  // namespace
