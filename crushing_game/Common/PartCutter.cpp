@@ -30,13 +30,24 @@ PartMesh PartCutter::GenerateMesh(const PartMesh& part, const Plane& plane, bool
     edgeSet = false;
     NudgeAndMeasure(part, plane);
 
-    for (int subMesh = 0; subMesh < std::ssize(part.Triangles()); ++subMesh) {
-        const std::vector<int>& indices = part.Triangles()[subMesh];
-        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
-            AddInside(half, subMesh, part, &indices[first]);
-    }
+    // The solid first, so that its cap has the fan's anchor.
+    AddSurface(half, part.Solid(), mDepths, false);
+    AddSurface(half, part.Cover(), mCoverDepths, true);
     half.FillArrays();
     return half;
+}
+
+void PartCutter::AddSurface(PartMesh& half, const PartMesh::Surface& surface, const std::vector<float>& depths,
+                            bool isCover) {
+    for (int subMesh = 0; subMesh < std::ssize(surface.Triangles); ++subMesh) {
+        const std::vector<int>& indices = surface.Triangles[subMesh];
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const Kinds kind = isCover                                ? Kinds::Cover
+                               : surface.IsHidden(subMesh, first / 3) ? Kinds::HiddenSolid
+                                                                      : Kinds::Solid;
+            AddInside(half, subMesh, surface, depths, &indices[first], kind);
+        }
+    }
 }
 
 void PartCutter::NudgeAndMeasure(const PartMesh& part, const Plane& plane) {
@@ -61,18 +72,29 @@ bool PartCutter::Measure(const PartMesh& part, bool stopsAtVertexOnPlane) {
         if (isOnPlane && stopsAtVertexOnPlane) return false;
         mDepths.push_back(isOnPlane ? 0 : depth);
     }
+    MeasureCover(part);
     return true;
 }
 
-void PartCutter::AddInside(PartMesh& half, int subMesh, const PartMesh& part, const int* indices) {
+void PartCutter::MeasureCover(const PartMesh& part) {
+    mCoverDepths.clear();
+    for (const Vec3& vertex : part.Cover().Vertices) mCoverDepths.push_back(mSide * mPlane.SignedDistance(vertex));
+}
+
+void PartCutter::AddInside(PartMesh& half, int subMesh, const PartMesh::Surface& surface,
+                           const std::vector<float>& cornerDepths, const int* indices, Kinds kind) {
     // A corner on the plane sides with the first one that is not.
-    const std::array depths{mDepths[indices[0]], mDepths[indices[1]], mDepths[indices[2]]};
+    const std::array depths{cornerDepths[indices[0]], cornerDepths[indices[1]], cornerDepths[indices[2]]};
     const float lead = depths[0] != 0 ? depths[0] : depths[1] != 0 ? depths[1] : depths[2];
     const auto isIn = [&](int corner) { return (depths[corner] != 0 ? depths[corner] : lead) > 0; };
-    const auto cornerAt = [&](int corner) { return part.CornerAt(indices[corner % 3]); };
+    const auto cornerAt = [&](int corner) { return surface.CornerAt(indices[corner % 3]); };
+    const auto add = [&](const Corner& a, const Corner& b, const Corner& c) {
+        kind == Kinds::Cover ? half.AddCoverTriangle(subMesh, a, b, c)
+                             : half.AddTriangle(subMesh, a, b, c, kind == Kinds::HiddenSolid);
+    };
 
     if (isIn(0) == isIn(1) && isIn(1) == isIn(2)) {
-        if (isIn(0)) half.AddTriangle(subMesh, cornerAt(0), cornerAt(1), cornerAt(2));
+        if (isIn(0)) add(cornerAt(0), cornerAt(1), cornerAt(2));
         return;
     }
 
@@ -83,12 +105,13 @@ void PartCutter::AddInside(PartMesh& half, int subMesh, const PartMesh& part, co
     const Corner cut1 = Crossing(single, next1);
     const Corner cut2 = Crossing(single, next2);
 
-    AddEdge(subMesh, half, cut1, cut2);
+    // The piece's side runs from cut1 to cut2 when the single corner is in, so then the cap's rim runs back.
+    AddEdge(subMesh, half, cut1, cut2, isIn(lone), kind);
     if (isIn(lone)) {
-        half.AddTriangle(subMesh, single, cut1, cut2);
+        add(single, cut1, cut2);
     } else {
-        half.AddTriangle(subMesh, cut1, next1, next2);
-        half.AddTriangle(subMesh, cut1, next2, cut2);
+        add(cut1, next1, next2);
+        add(cut1, next2, cut2);
     }
 }
 
@@ -102,24 +125,46 @@ PartMesh::Corner PartCutter::Crossing(const Corner& from, const Corner& to) cons
     return {edge.PointAt(distance), Lerp(from.Normal, to.Normal, ratio), Lerp(from.UV, to.UV, ratio)};
 }
 
-void PartCutter::AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second) {
+void PartCutter::AddEdge(int subMesh, PartMesh& half, const Corner& first, const Corner& second, bool isRimReversed,
+                         Kinds kind) {
     if (!std::exchange(edgeSet, true)) {
         edgeVertex = first.Position;
         edgeUV = first.UV;
         return;
     }
+    const int capSubMesh = mHasInnerMaterial ? 1 : subMesh;
+    const Corner& rimFrom = isRimReversed ? second : first;
+    const Corner& rimTo = isRimReversed ? first : second;
+    const bool isDrawn = kind != Kinds::Cover && AddSolidCap(capSubMesh, half, first, second, rimFrom, kind);
+    // The cover of a hidden triangle closes its own cut.
+    if (!isDrawn && kind != Kinds::HiddenSolid) AddCoverCap(capSubMesh, half, rimFrom, rimTo);
+}
+
+bool PartCutter::AddSolidCap(int capSubMesh, PartMesh& half, const Corner& first, const Corner& second,
+                             const Corner& rimFrom, Kinds kind) {
+    // It leaves out a triangle with corners nearer than tooClose, though a long one may have area, and faces each
+    // triangle away from the half, which is wrong where the cut is not convex.
     if (AreTooClose(edgeVertex, first.Position) || AreTooClose(edgeVertex, second.Position) ||
         AreTooClose(first.Position, second.Position)) {
-        return;
+        return false;
     }
-
     const Vec3 outward = -mSide * mPlane.Normal;
     const Plane edgePlane = Plane::FromPoints(edgeVertex, first.Position, second.Position);
     const bool isInOrder = edgePlane.SignedDistance(edgeVertex + outward) > 0;
     const Corner& b = isInOrder ? first : second;
     const Corner& c = isInOrder ? second : first;
-    half.AddTriangle(mHasInnerMaterial ? 1 : subMesh, {edgeVertex, outward, edgeUV}, {b.Position, outward, b.UV},
-                     {c.Position, outward, c.UV});
+    const bool isDrawn = kind == Kinds::Solid && &b == &rimFrom;
+    half.AddTriangle(capSubMesh, {edgeVertex, outward, edgeUV}, {b.Position, outward, b.UV},
+                     {c.Position, outward, c.UV}, !isDrawn);
+    return isDrawn;
+}
+
+void PartCutter::AddCoverCap(int capSubMesh, PartMesh& half, const Corner& rimFrom, const Corner& rimTo) {
+    if (glm::length(glm::cross(rimFrom.Position - edgeVertex, rimTo.Position - edgeVertex)) / 2 < negligibleArea)
+        return;
+    const Vec3 outward = -mSide * mPlane.Normal;
+    half.AddCoverTriangle(capSubMesh, {edgeVertex, outward, edgeUV}, {rimFrom.Position, outward, rimFrom.UV},
+                          {rimTo.Position, outward, rimTo.UV});
 }
 
 }  // namespace Corvand::Common

@@ -1,11 +1,23 @@
 #include "tests/Support/Stage.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/Player/Modules.h"
+#include "tests/Support/TemporaryFolder.h"
 
 namespace Testing {
 
 Stage::Stage(std::string program, const std::filesystem::path& dataFolder) : mProgram(std::move(program)) {
     Restart(dataFolder);
+}
+
+Stage::~Stage() {
+    mScene.reset();
+    mDevice.reset();
+    for (const std::filesystem::path& folder : TemporaryFolder::TakeReappeared()) {
+        ADD_FAILURE() << "The data folder " << folder << " was written again after it was removed; restart the "
+                      << "stage before the folder goes, so that the device quits while it is there";
+    }
 }
 
 void Stage::Restart(const std::filesystem::path& dataFolder) {

@@ -15,6 +15,11 @@ class Stage {
 public:
     /// `program` names the first assets folder, as for StandardAssetFolders. Without a data folder nothing is saved.
     explicit Stage(std::string program = "samples", const std::filesystem::path& dataFolder = {});
+    /// Fails the running test when the device, quitting, saved into a TemporaryFolder that was already removed:
+    /// such a folder should outlive the stage, or the stage restart before the folder goes.
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
     Engine::WindowlessDevice& Device() { return *mDevice; }
     Engine::Scene& Scene() { return *mScene; }

@@ -2,12 +2,19 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/Core/Error.h"
 #include "engine/Rendering/Image.h"
 
 namespace Testing {
+namespace {
+
+std::mutex removedFoldersLock;
+std::vector<std::filesystem::path> removedFolders;  ///< Each name is unique, so a reappearance is ours.
+
+}  // namespace
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "corvand-test-XXXXXX";
@@ -18,6 +25,21 @@ TemporaryFolder::TemporaryFolder() {
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(mPath, ignored);
+    const std::scoped_lock lock(removedFoldersLock);
+    removedFolders.push_back(mPath);
+}
+
+std::vector<std::filesystem::path> TemporaryFolder::TakeReappeared() {
+    const std::scoped_lock lock(removedFoldersLock);
+    std::vector<std::filesystem::path> reappeared;
+    std::erase_if(removedFolders, [&](const std::filesystem::path& folder) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(folder, ignored)) return false;
+        std::filesystem::remove_all(folder, ignored);
+        reappeared.push_back(folder);
+        return true;
+    });
+    return reappeared;
 }
 
 std::filesystem::path TemporaryFolder::Write(const std::filesystem::path& name, std::string_view content) const {

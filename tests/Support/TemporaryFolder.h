@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 struct Image;
@@ -27,6 +28,10 @@ public:
     std::string Read(const std::filesystem::path& name) const;
     /// Throws when the file is no PNG or JPG.
     Engine::Image ReadImage(const std::filesystem::path& name) const;
+
+    /// The folders that were removed and have since been made again, as by a device that saved after its folder
+    /// was gone. They are removed once more and no longer watched.
+    static std::vector<std::filesystem::path> TakeReappeared();
 
 private:
     std::filesystem::path mPath;

@@ -17,6 +17,10 @@ public:
     using Actions = TavLevelPage::Actions;
 
     GameRun() : Stage("crushing_game") {}
+    /// The device has its last save to make while the data folder is still there.
+    ~GameRun() { Restart(); }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
     /// Quits, and starts the game again with what it has saved.
     void Launch();

@@ -186,6 +186,9 @@ std::string ToString(const T& value, bool isCommaSeperator) {
     if constexpr (Detail::IsOptional<T>) {
         return value ? Toolkit::ToString(*value, isCommaSeperator) : std::string();
     } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+        if constexpr (std::is_pointer_v<T>) {
+            if (!value) return std::string();
+        }
         return std::string(value);
     } else if constexpr (std::is_same_v<T, bool>) {
         return std::string(Engine::Log::BoolText(value));

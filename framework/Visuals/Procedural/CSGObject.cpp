@@ -12,9 +12,15 @@ void CSGObject::Describe(Engine::Fields<CSGObject>& fields) {
     fields.Add("SolidMesh", &CSGObject::SolidMesh);
 }
 
+void CSGObject::AssignSolid(std::optional<Carvex::Solid> solid) {
+    ownSpaceSolid = solid;
+    solidObject = std::move(solid);
+}
+
 const Carvex::Solid* CSGObject::GetSolid() {
     if (!solidObject && SolidMesh) {
-        solidObject = ConvertMeshToSolid(*SolidMesh, 0);
+        ownSpaceSolid = ConvertMeshToSolid(*SolidMesh, 0);
+        solidObject = ownSpaceSolid;
         PlaceSolid(*solidObject, GetTransform().LocalToWorld());
     }
     return solidObject ? &*solidObject : nullptr;
@@ -23,7 +29,8 @@ const Carvex::Solid* CSGObject::GetSolid() {
 void CSGObject::GenerateSolid() {
     if (!GetObject().GetComponent<Engine::MeshFilter>()) {
         Engine::Log::Error("No mesh filter to get vertices from.");
-    } else if (solidObject) {
+    } else if (solidObject && ownSpaceSolid) {
+        solidObject = ownSpaceSolid;
         PlaceSolid(*solidObject, GetTransform().LocalToWorld());
     }
 }

@@ -1,10 +1,12 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "engine/Core/Error.h"
 #include "engine/Device/WindowlessDevice.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/Stage.h"
 #include "tests/Support/TemporaryFolder.h"
 
 namespace Engine {
@@ -24,6 +26,20 @@ TEST(Device, SavesThePreferencesWhenItEnds) {
     const Testing::TemporaryFolder folder;
     WindowlessDevice(folder.Path()).Preferences().SetInt("level", 3);
     EXPECT_EQ(PreferenceStore(folder / "preferences.db").GetInt("level"), 3);
+}
+
+TEST(Device, AStageFailsItsTestWhenItsDeviceSavesIntoAFolderThatIsGone) {
+    static std::filesystem::path removed;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            std::optional<Testing::TemporaryFolder> folder(std::in_place);
+            removed = folder->Path();
+            Testing::Stage stage("samples", removed);
+            stage.Device().Preferences().SetInt("level", 3);
+            folder.reset();
+        },
+        "written again after it was removed");
+    EXPECT_FALSE(std::filesystem::exists(removed));
 }
 
 TEST(Device, OpensWebAddressesOnly) {

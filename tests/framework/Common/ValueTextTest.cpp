@@ -144,6 +144,8 @@ TEST_F(ValueText, WritesEachForm) {
     EXPECT_EQ(ToString(&numbers), "[3]1|2|5[type|int]");
     EXPECT_EQ(ToString(none), "[null][type|int]");
     EXPECT_EQ(ToString(Rect{1.5f, 2, 3, 4}, false), "1.5|2|3|4");
+    EXPECT_EQ(ToString(static_cast<const char*>(nullptr), true), "");
+    EXPECT_EQ(ToString(static_cast<char*>(nullptr), true), "");
 
     const std::vector<std::optional<bool>> withGap{true, std::nullopt};
     EXPECT_THAT(ToString(&withGap), testing::StartsWith("[2]True|[null][type|"));

@@ -90,4 +90,32 @@ TEST_F(CSGOperatorTest, GenerateSolidMovesTheSolidOnlyOnAnObjectWithAMeshFilter)
     EXPECT_EQ(holder.GetSolid()->getVertices()[0].x, 2.5);
 }
 
+TEST_F(CSGOperatorTest, EachApplicationPlacesTheOutputSolidOnceFromItsOwnSpace) {
+    const auto smallestX = [](const Carvex::Solid& solid) {
+        double x = INFINITY;
+        for (const Carvex::Point3d& vertex : solid.getVertices()) x = std::min(x, vertex.x);
+        return x;
+    };
+    struct Case {
+        const char* Name;
+        bool FromSolidMesh;
+        double OwnX;  ///< The smallest x of the solid in the output's own space.
+    };
+    for (const Case& c : {Case{"assigned", false, 0}, Case{"read from SolidMesh", true, -0.5}}) {
+        SCOPED_TRACE(c.Name);
+        CSGObject& out = ComponentAt<CSGObject>("Out");
+        out.GetTransform().SetPosition({2, 0, 0});
+        out.SolidMesh = ComponentAt<CSGObject>("B").SolidMesh;
+        out.AssignSolid(c.FromSolidMesh ? std::nullopt : std::optional(TestSolids::Box({0, 0, 0}, {1, 1, 1})));
+        if (c.FromSolidMesh) {
+            EXPECT_EQ(smallestX(*out.GetSolid()), c.OwnX + 2) << "when it is read";
+        }
+        for (int application = 1; application <= 3; ++application) {
+            Operator().enableOperator = !Operator().enableOperator;
+            Step();
+            EXPECT_EQ(smallestX(*out.GetSolid()), c.OwnX + 2) << "after application " << application;
+        }
+    }
+}
+
 }  // namespace

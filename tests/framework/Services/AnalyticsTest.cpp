@@ -85,6 +85,7 @@ TEST_F(AnalyticsTest, LaunchesAreCountedAndTheUserIsKeptAcrossRestarts) {
     Device().Preferences().SetInt("User.FirstAppLaunch", INT_MAX);
     hub->LogGameStart();
     EXPECT_EQ(Events().back(), "design AppLaunch:2147483647");
+    Restart();  // The device has its last save to make while the folder is still there.
 }
 
 TEST_F(AnalyticsTest, AUserIdentifierNeedsAPrefixAndIsStoredOnlyUnderAName) {
