@@ -25,6 +25,20 @@ protected:
         std::ifstream file(path, std::ios::binary);
         return Engine::DecodeImage(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {})).value();
     }
+
+    /// A red square that the camera draws into the texture Target of `size`, which /Viewer shows on a quad far below;
+    /// `cameraFields` are added to the camera's own.
+    void StartDrawingIntoATexture(const std::string& size, const std::string& cameraFields) {
+        Scene().Assets().AddFile("RenderTextures/Target.yaml", "Size: " + size);
+        Start(R"(
+  - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
+  - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
+  - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
+)",
+              "OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer, "
+              "RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1" +
+                  cameraFields);
+    }
 };
 
 TEST_F(OrthoCameraTest, KeepsTheCoreShapeAndLaysBordersBesideIt) {
@@ -186,16 +200,8 @@ class RenderTextureModeTest : public OrthoCameraTest,
 
 TEST_P(RenderTextureModeTest, ShowsAndTouchesWhatDirectDrawingWould) {
     const auto [size, core] = GetParam();
-    Scene().Assets().AddFile("RenderTextures/Target.yaml", std::string("Size: ") + size);
     Drawing drawing;
-    Start(R"(
-  - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
-  - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
-  - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
-)",
-          std::string("OrthoCamera: { ViewCoreSize: ") + core +
-              R"(, IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
-    RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1 })");
+    StartDrawingIntoATexture(size, std::string(", ViewCoreSize: ") + core + " }");
 
     const Engine::Image picture = drawing.Draw();
     EXPECT_THAT(picture.At(173, 73), IsColor(255, 0, 0));
@@ -228,16 +234,10 @@ TEST_F(OrthoCameraTest, TheClearFlagsEffectBlendsFramesWhileItIsOn) {
 // The camera draws 200 of the texture's 400 columns, one to a screen pixel; the red square's left edge is at column
 // 270.
 TEST_F(OrthoCameraTest, TheClearFlagsEffectKeepsEveryPixelOfATexture) {
-    Scene().Assets().AddFile("RenderTextures/Target.yaml", "Size: [400, 100]");
     Drawing drawing;
-    Start(R"(
-  - { name: Viewer, Camera: { IsOrthographic: true, Clear: Color, Depth: 1 } }
-  - { name: Surface, MeshFilter: { Mesh: Quad }, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Target } } }
-  - { from: Visuals/Square, position: [8, 3], scale: 2, PureSprite: { Color: "#FF0000" } }
-)",
-          R"(OrthoCamera: { IsRenderTextureOn: true, RenderTexture: Target, RenderTextureCamera: /Viewer,
-    RenderTextureRenderer: /Surface, RenderTextureRendererPos: [0, -500, 0], RenderTextureRendererSize: 1,
-    IsClearFlagsImageEffectOn: true }, ClearFlagsImageEffect: { BlitToPastMaterial: { Shader: Sprite } })");
+    StartDrawingIntoATexture("[400, 100]",
+                             ", IsClearFlagsImageEffectOn: true }, "
+                             "ClearFlagsImageEffect: { BlitToPastMaterial: { Shader: Sprite } }");
 
     const Engine::Image picture = drawing.Draw();
     EXPECT_THAT(picture.At(169, 80), IsColor(45, 42, 110));
