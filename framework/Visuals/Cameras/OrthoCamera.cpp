@@ -167,7 +167,7 @@ Vec2 OrthoCamera::ScreenToViewPoint(const Vec2& point) const {
 }
 
 Vec2 OrthoCamera::ScreenToViewSize(const Vec2& size) const {
-    return size * (mViewHeight / TouchScreenRatio());
+    return size * ViewUnitsPerPixel();
 }
 
 Vec3 OrthoCamera::ViewToScreenPoint(const Vec2& point) const {
@@ -175,7 +175,12 @@ Vec3 OrthoCamera::ViewToScreenPoint(const Vec2& point) const {
 }
 
 Vec2 OrthoCamera::ViewToScreenSize(const Vec2& size) const {
-    return DivideOrZero(size, Vec2(mViewHeight / TouchScreenRatio()));
+    return DivideOrZero(size, Vec2(ViewUnitsPerPixel()));
+}
+
+float OrthoCamera::ViewUnitsPerPixel() const {
+    // The screen's height shows the view's height times the scale, borders included.
+    return mViewScaleToScreen * mViewHeight / TouchScreenRatio();
 }
 
 float OrthoCamera::TouchScreenRatio() const {

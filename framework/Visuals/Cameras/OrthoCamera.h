@@ -74,8 +74,9 @@ public:
     Engine::Quat GetViewRotation() const { return Engine::AngleAxis(mViewAngle, {0, 0, 1}); }
     Engine::Quat GetViewInverseRotation() const { return glm::inverse(GetViewRotation()); }
     Engine::Rect GetViewRect(const Engine::Vec2& viewPos, float viewHeight);
+    /// The view's own rectangle, without the borders that a scale above 1 shows beside it.
     Engine::Rect GetViewRectOfFullScreen() { return GetViewRect(mViewCenter, mViewHeight); }
-    /// In view space.
+    /// The part of the view that the device's safe area shows, borders included; in view space.
     Engine::Rect GetViewRectOfSafeArea() const;
 
     // Conversions. Relative points count from the view's centre. Relative and screen points are taken to lie along
@@ -129,6 +130,8 @@ protected:
 
 private:
     Engine::Vec2i PixelSize() const;
+    /// The view's units across one pixel of the screen, on either axis.
+    float ViewUnitsPerPixel() const;
     void LoadRenderTexture();
     void LoadProjection();
     /// `reach` is how many view heights a wide view, or view widths an upright one, the screen spans.

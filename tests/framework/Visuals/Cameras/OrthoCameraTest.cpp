@@ -1,6 +1,8 @@
 #include <fstream>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "engine/Rendering/RenderTexture.h"
 #include "framework/Visuals/Cameras/AutoScreenFitter.h"
 #include "framework/Visuals/Sprites/AnySprite.h"
@@ -142,6 +144,71 @@ TEST_F(OrthoCameraTest, TheScreensCornerIsTheViewsCornerAndConversionsInvert) {
     Camera().SetViewAngle(30);
     EXPECT_THAT(Camera().ViewToScreenPoint(Camera().ScreenToViewPoint({30, 80})), IsNear(30, 80, -10));
     EXPECT_THAT(Camera().ViewToRelativePoint(Camera().RelativeToViewPoint({0.2f, 0.4f})), IsNear(0.2f, 0.4f));
+}
+
+/// Screen and touch points and sizes, and the safe area, against what the drawing camera shows there: with each kind of
+/// core, on screens wider and narrower than it, at other scales, after a zoom, and when drawing into a texture.
+TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
+    const struct {
+        Vec2 Core;
+        Engine::Vec2i Screen;
+        float ViewScale;
+        const char* Texture;  ///< Its size, when the camera draws into one.
+    } cases[] = {
+        {{16, 9}, {400, 300}, 1, nullptr},     {{16, 9}, {400, 200}, 1, nullptr},
+        {{4, 3}, {540, 960}, 1, nullptr},      {{1, 1}, {100, 200}, 1, nullptr},
+        {{1, 1}, {300, 100}, 1, nullptr},      {{9, 16}, {320, 180}, 1, nullptr},
+        {{9, 16}, {320, 180}, 2, nullptr},     {{9, 16}, {90, 200}, 1.5f, nullptr},
+        {{1, 0}, {320, 180}, 2, nullptr},      {{16, 9}, {400, 300}, 0.5f, nullptr},
+        {{3, 1}, {200, 100}, 1, "[256, 256]"}, {{1, 1}, {200, 100}, 2, "[512, 128]"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Engine::ToString(test.Core) + " on " + Engine::ToString(Vec2(test.Screen)) + " at " +
+                     std::to_string(test.ViewScale) + (test.Texture ? " into a texture" : ""));
+        Restart();
+        RegisterComponents(Scene().Components());
+        Device().SetScreenSize(test.Screen);
+        const std::string fields =
+            fmt::format(", ViewCoreSize: [{}, {}], ViewScale: {}", test.Core.x, test.Core.y, test.ViewScale);
+        if (test.Texture) {
+            StartDrawingIntoATexture(test.Texture, fields + " }");
+            ASSERT_TRUE(Camera().IsRenderTexture());
+        } else {
+            Start("", "OrthoCamera: { ViewDesignSize: 10" + fields + " }");
+        }
+
+        const Vec2 screen(test.Screen);
+        // In a texture the camera draws the part that the screen shows, its height to the screen's height.
+        const auto viewShownAt = [&](const Vec2& pixel) {
+            const Engine::Camera& drawing = *Camera().Camera();
+            const Engine::Rect drawn = drawing.PixelRect();
+            const Vec2 drawnPixel =
+                Camera().IsRenderTexture() ? drawn.Min() + pixel * (drawn.Height / screen.y) : pixel;
+            return Camera().WorldToViewPoint(drawing.ScreenToWorldPoint({drawnPixel, 0}));
+        };
+        for (const float zoom : {1.0f, 2.5f}) {
+            SCOPED_TRACE(zoom);
+            Camera().SetViewTo({3, -2}, 10 * zoom);
+            for (const Vec2& pixel : {Vec2(0), screen, screen * Vec2(0.25f, 0.8f)}) {
+                const Vec2 view = viewShownAt(pixel);
+                EXPECT_THAT(Camera().ScreenToViewPoint(pixel), IsNearVector(view)) << Engine::ToString(pixel);
+                EXPECT_THAT(Camera().TouchToViewPoint(pixel / screen.y), IsNearVector(view));
+                EXPECT_THAT(Camera().ViewToScreenPoint(view),
+                            IsNearVector(Engine::Vec3(pixel, Camera().GetTransform().Position().z)));
+            }
+            const Vec2 size = screen * Vec2(0.5f, 0.25f);
+            const Vec2 viewSize = viewShownAt(size) - viewShownAt(Vec2(0));
+            EXPECT_THAT(Camera().ScreenToViewSize(size), IsNearVector(viewSize));
+            EXPECT_THAT(Camera().TouchToViewSize(size / screen.y), IsNearVector(viewSize));
+            EXPECT_THAT(Camera().ViewToScreenSize(viewSize), IsNearVector(size));
+
+            const Engine::Rect safeArea{screen.x * 0.1f, screen.y * 0.05f, screen.x * 0.8f, screen.y * 0.85f};
+            Device().SetSafeArea(safeArea);
+            const Engine::Rect shown =
+                Engine::Rect::FromMinMax(viewShownAt(safeArea.Min()), viewShownAt(safeArea.Max()));
+            EXPECT_THAT(Numbers(Camera().GetViewRectOfSafeArea()), IsNearVector(Numbers(shown)));
+        }
+    }
 }
 
 TEST_F(OrthoCameraTest, RectanglesConvertOnTheAxesThatHaveASize) {
