@@ -116,6 +116,8 @@ public:
     // The score.
     int Score() const { return mScore.Value(); }
     void ClearScore() { mScore = {}; }
+    /// The level is decided: a ball that lands later still crushes its block, but nothing scores until the next load.
+    void CloseScore() { mScore.Close(); }
     void IncreaseScoreForCrush(const TavItem* item);
     void IncreaseScoreForTarget(const TavTargetItem* target);
     void IncreaseScoreForTargetStats(int all, int valid, int ready);

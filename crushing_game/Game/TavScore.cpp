@@ -34,6 +34,7 @@ void TavScore::NoteTargets(const TavDefinition& rules, int all, int ready) {
 }
 
 void TavScore::Add(double points) {
+    if (isClosed) return;
     score = Engine::TruncateToInt(static_cast<double>(score) + Engine::TruncateToInt(points));
 }
 

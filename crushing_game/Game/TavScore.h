@@ -16,6 +16,8 @@ public:
     void AddTarget(const TavDefinition& rules);
     /// Gives the bonus, once, when a newly collected target completes all that are present.
     void NoteTargets(const TavDefinition& rules, int all, int ready);
+    /// Once the level is decided nothing adds to the score, so that every report of it shows one number.
+    void Close() { isClosed = true; }
 
 private:
     void Add(double points);
@@ -25,6 +27,7 @@ private:
     float scoreHelper_FastCrushingTimer = 0;
     int scoreHelper_LastReadyTargets = 0;
     bool scoreHelper_AllTargets = false;
+    bool isClosed = false;
 };
 
 }  // namespace Tav

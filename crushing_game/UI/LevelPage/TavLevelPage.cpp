@@ -326,6 +326,7 @@ void TavLevelPage::CloseMenuWhenAnswered() {
 
 void TavLevelPage::BeginFailed() {
     TavGame& game = Game();
+    game.CloseScore();
     if (game.Service) game.Service->LogLevelFailed(LogLevelIndex());
     Application().PemoLevelFinished(mLevelNameStarted, false, mLatest.Score);
 
@@ -338,6 +339,7 @@ void TavLevelPage::BeginFailed() {
 
 void TavLevelPage::BeginReady() {
     TavGame& game = Game();
+    game.CloseScore();
     if (game.Service) game.Service->LogLevelReady(LogLevelIndex(), mLatest.Score);
     Application().PemoLevelFinished(mLevelNameStarted, true, mLatest.Score);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "tests/crushing_game/Levels/Play.h"
@@ -17,6 +19,11 @@ protected:
     }
 
     void PlayStored(int level, std::string_view kind) {
+        PlayStoredUntilDecided(level, kind);
+        RunFor(1.5f);
+    }
+
+    void PlayStoredUntilDecided(int level, std::string_view kind) {
         const Testing::Play play = Testing::Play::Stored(level, kind).value();
         const double start = Scene().Time().Elapsed;
         for (const Testing::Play::TimedTap& tap : play.Taps) {
@@ -27,7 +34,13 @@ protected:
             Tap(Testing::LevelRun::TapPoint(*block).value());
         }
         ASSERT_TRUE(RunUntil([&] { return !Game().IsControlEnabled(); }, 20));
-        RunFor(1.5f);
+    }
+
+    long WholeBlocks() {
+        return std::ranges::count_if(Game().Items(), [](const TavItem* item) {
+            const auto* block = dynamic_cast<const TavCrushItem*>(item);
+            return block && !block->IsCrushed();
+        });
     }
 };
 
@@ -46,6 +59,28 @@ TEST_F(Campaign, EveryLevelIsPerfectThroughItsOwnPageAndTheLastLeadsBackToTheFir
     }
     ASSERT_TRUE(AwaitControlOf(1));
     EXPECT_EQ(TavGlobals::Singleton()->LastUserPrefs()->NextLoop(), 2);
+}
+
+// Level7's solution wins with its last ball still in the air.
+TEST_F(Campaign, ABallThatLandsAfterTheResultCrushesButScoresNothing) {
+    LaunchAt("Level7");
+    ASSERT_TRUE(AwaitControlOf(7));
+    PlayStoredUntilDecided(7, "solution");
+    const long wholeAtTheResult = WholeBlocks();
+    RunFor(1.5f);
+    ASSERT_LT(WholeBlocks(), wholeAtTheResult) << "a late ball";
+
+    ASSERT_TRUE(Shown("Perfect"));
+    const std::string score = std::to_string(Game().Score());
+    EXPECT_EQ(TextOf("ReadyScore"), score);
+    EXPECT_EQ(TextOf("Score"), score);
+    EXPECT_THAT(Progress(), testing::Contains("Complete user0107 " + score));
+    EXPECT_THAT(Lines, testing::Contains(testing::HasSubstr("LogLevelReady( 107, " + score + " )")));
+
+    Press("Replay");
+    ASSERT_TRUE(AwaitControlOf(7));
+    CrushBlock();
+    EXPECT_GT(Game().Score(), 0) << "a new try scores again";
 }
 
 TEST_F(Campaign, CarelessPlayShowsFailedOrReadyAndAReplayCanStillBePerfect) {
