@@ -63,14 +63,17 @@ TEST(Device, AWindowlessOneReportsItsOwnHeapOnlyWhenAsked) {
     GTEST_SKIP() << "The sanitizer's allocator keeps books that the C library does not see";
 #endif
     device.SetReportsOwnHeap(true);
+    constexpr std::int64_t BlockBytes = 64 << 20;
     const MemoryFigures before = device.Memory();
-    const std::vector<char> block(64 << 20, 1);
+    std::vector<char> block(BlockBytes, 1);
+    const MemoryFigures holding = device.Memory();
+    block = std::vector<char>();  // Frees it, where clearing would keep its capacity.
     const MemoryFigures after = device.Memory();
 
-    EXPECT_GE(after.AllocatedBytes - before.AllocatedBytes, std::ssize(block));
-    EXPECT_GE(after.ReservedBytes, after.AllocatedBytes);
-    EXPECT_EQ(after.SystemMegabytes, 4096);
-    EXPECT_EQ(block.back(), 1);
+    EXPECT_GE(holding.AllocatedBytes - before.AllocatedBytes, BlockBytes);
+    EXPECT_GE(holding.ReservedBytes, holding.AllocatedBytes);
+    EXPECT_GE(holding.AllocatedBytes - after.AllocatedBytes, BlockBytes) << "each reading is taken afresh";
+    EXPECT_EQ(holding.SystemMegabytes, 4096);
 }
 
 }  // namespace
