@@ -9,13 +9,12 @@
 #include "engine/Rendering/MeshFilter.h"
 #include "tests/Support/SceneTest.h"
 #include "tests/crushing_game/LevelRun.h"
+#include "tests/crushing_game/ShippedLevels.h"
 
 namespace Testing {
 namespace {
 
 using namespace Engine;
-
-constexpr int LevelCount = 30;
 
 /// In square units, what rounding and the left-out slivers of no area may leave open.
 constexpr double ClosedEnough = 1e-4;
@@ -164,7 +163,7 @@ protected:
 
 TEST_F(BrokenBlocks, EveryPieceIsClosedWhetherItsBlockHasSlopedCornersOrNot) {
     Openness plain, sloped;
-    for (int level = 1; level <= LevelCount; ++level) {
+    for (int level = 1; level <= ShippedLevelCount(); ++level) {
         mRun.Start(level);
         for (const Tav::TavCrushItem* block : mRun.Blocks()) {
             const std::string name = fmt::format("Level{}'s {}", level, block->GetObject().Name());
