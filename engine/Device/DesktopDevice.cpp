@@ -23,6 +23,21 @@ bool IsGoingToBackground(const SDL_Event& event) {
            (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED);
 }
 
+/// The window stops seeing the mouse and the fingers: the release of a press held now would go elsewhere.
+bool IsLosingThePointer(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
+std::optional<Vec2i> PointerInWindow(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return Vec2i(event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return Vec2i(event.button.x, event.button.y);
+        default: return std::nullopt;
+    }
+}
+
 /// A trackpad reports its fingers too, but they only steer the mouse. Without their beginnings Input ignores the rest.
 bool IsTrackpadTouch(const SDL_Event& event) {
     return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
@@ -46,20 +61,42 @@ std::filesystem::path DesktopDevice::DataFolderOf(const std::string& application
 }
 
 DesktopDevice::DesktopDevice(DesktopWindow& window, std::filesystem::path dataFolder)
-    : Device(std::move(dataFolder)), mWindow(window), mScreenSize(window.PixelSize()) {
+    : Device(std::move(dataFolder)), mWindow(window), mWindowSize(window.Size()), mScreenSize(window.PixelSize()) {
     SetCulture(Engine::Culture::OfSystem());
     Random().Seed(std::random_device()());
 }
 
 void DesktopDevice::ReadEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    // One look at the window for all the events of this read: a resize among them has already changed the window, and
+    // an event from before it names the same spot from the window's top left, which is where it lies now.
+    SDL_PumpEvents();
+    const Vec2i windowSize = mWindow.Size();
+    const bool isResized = windowSize != mWindowSize || mWindow.PixelSize() != mScreenSize;
+    mWindowSize = windowSize;
+    mScreenSize = mWindow.PixelSize();
+    // X tells a resting pointer nothing of a resize, yet its spot from the bottom left has moved.
+    if (isResized && mPointerInWindow) QueuePointerMove(*mPointerInWindow);
+
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
         if (event.type == SDL_QUIT) mIsCloseRequested = true;
-        if (event.type == SDL_WINDOWEVENT) mScreenSize = mWindow.PixelSize();
         if (IsGoingToBackground(event)) Preferences().Save();
-        if (!IsTrackpadTouch(event)) QueueWindowEvent(event, mWindow.Size(), mScreenSize, Input());
+        if (IsLosingThePointer(event)) {
+            Input().CancelAll();
+            mWindow.ForgetHeldButtons();
+        }
+        if (const auto pointer = PointerInWindow(event)) mPointerInWindow = pointer;
+        if (!IsTrackpadTouch(event)) QueueWindowEvent(event, mWindowSize, mScreenSize, Input());
     }
     // Both return at once when nothing changes.
     SleepTimeout() == Engine::SleepTimeout::Never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void DesktopDevice::QueuePointerMove(const Vec2i& inWindow) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = inWindow.x;
+    motion.motion.y = inWindow.y;
+    QueueWindowEvent(motion, mWindowSize, mScreenSize, Input());
 }
 
 double DesktopDevice::FramePeriod() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/Device/DesktopWindow.h"
 #include "engine/Device/Device.h"
@@ -16,7 +17,7 @@ public:
     DesktopDevice(DesktopWindow& window, std::filesystem::path dataFolder);
 
     /// Queues the window's input for the next frame and takes over its size. Going to the background saves the
-    /// preferences.
+    /// preferences; hiding or minimising the window cancels every held button, key and finger.
     void ReadEvents();
     bool IsCloseRequested() const { return mIsCloseRequested; }
     /// Seconds from one frame to the next, by the target frame rate and the vertical synchronisation.
@@ -37,9 +38,13 @@ public:
 
 private:
     bool OpenInBrowser(const std::string& address) override;
+    /// Moves the pointer to a spot given from the window's top left.
+    void QueuePointerMove(const Vec2i& inWindow);
 
     DesktopWindow& mWindow;
+    Vec2i mWindowSize;  ///< Kept with the screen's size, so that every event of one read is placed alike.
     Vec2i mScreenSize;  ///< Kept, so that it holds for a whole frame.
+    std::optional<Vec2i> mPointerInWindow;  ///< From the window's top left, as the last mouse event had it.
     std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
     bool mIsCloseRequested = false;
 };

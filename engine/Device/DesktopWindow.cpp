@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
 
@@ -36,6 +37,32 @@ void SurviveX11Errors() {
     using Handler = int (*)(void*, void*);
     const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
     if (setHandler) setHandler([](void*, void*) { return 0; });
+}
+
+/// X's number for one of SDL's mouse buttons.
+unsigned XButtonOf(int sdlButton) {
+    constexpr int FirstSideButton = 8;
+    return sdlButton >= SDL_BUTTON_X1 ? sdlButton - SDL_BUTTON_X1 + FirstSideButton : sdlButton;
+}
+
+/// Hands SDL a release of each button that it counts as held, through the X server, so that it reaches SDL in turn
+/// with the window's other events. Xlib is SDL's to load, so its functions are looked up, as above.
+void SendReleasesThroughX(const SDL_SysWMinfo& system, Uint32 heldButtons) {
+    const auto sendEvent = reinterpret_cast<decltype(&XSendEvent)>(dlsym(RTLD_DEFAULT, "XSendEvent"));
+    const auto flush = reinterpret_cast<decltype(&XFlush)>(dlsym(RTLD_DEFAULT, "XFlush"));
+    if (!sendEvent || !flush) return;
+    for (int button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_X2; ++button) {
+        if ((heldButtons & SDL_BUTTON(button)) == 0) continue;
+        XEvent release{};
+        release.xbutton = {.type = ButtonRelease,
+                           .display = system.info.x11.display,
+                           .window = system.info.x11.window,
+                           .button = XButtonOf(button),
+                           .same_screen = True};
+        // An empty mask sends it to the client that made the window, which is SDL.
+        sendEvent(system.info.x11.display, system.info.x11.window, False, NoEventMask, &release);
+    }
+    flush(system.info.x11.display);
 }
 
 Vec2i PortraitSizeOnDesktop() {
@@ -130,6 +157,14 @@ void DesktopWindow::SetFullScreen(bool isFullScreen) {
         SDL_SetWindowSize(window, mWindowedSize.x, mWindowedSize.y);
         SDL_SetWindowPosition(window, mWindowedPosition.x, mWindowedPosition.y);
     }
+}
+
+void DesktopWindow::ForgetHeldButtons() {
+    const Uint32 heldButtons = SDL_GetMouseState(nullptr, nullptr);
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (heldButtons == 0 || !SDL_GetWindowWMInfo(mWindow.get(), &system)) return;
+    if (system.subsystem == SDL_SYSWM_X11) SendReleasesThroughX(system, heldButtons);
 }
 
 void DesktopWindow::Swap(int refreshes) {

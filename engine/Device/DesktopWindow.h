@@ -27,6 +27,11 @@ public:
     bool IsFullScreen() const;
     void SetFullScreen(bool isFullScreen);
 
+    /// For a window that can no longer see the mouse, as when it is hidden: the release of a button held now goes
+    /// elsewhere, and SDL, still counting the button as held, would ignore its next press. SDL is told of a release,
+    /// which reaches ReadEvents in a later read.
+    void ForgetHeldButtons();
+
     /// Shows what has been drawn, after that many display refreshes if the driver can wait for them.
     void Swap(int refreshes);
 

@@ -20,6 +20,18 @@ bool TrySet(ButtonState& state, bool isDown) {
     return true;
 }
 
+/// False when the state has changed in this frame already. A state that is not held has nothing to cancel.
+bool TryCancel(ButtonState& state) {
+    if (!state.IsHeld) return true;
+    if (HasChanged(state)) return false;
+    state = {.WasCanceled = true};
+    return true;
+}
+
+bool CanCancel(const ButtonState& state) {
+    return !state.IsHeld || !HasChanged(state);
+}
+
 void ForgetChanges(std::span<ButtonState> states) {
     for (ButtonState& state : states) state = {.IsHeld = state.IsHeld};
 }
@@ -88,6 +100,10 @@ void Input::CancelTouch(int fingerId) {
     mQueue.push_back(TouchEvent{fingerId, TouchPhase::Canceled, std::nullopt});
 }
 
+void Input::CancelAll() {
+    mQueue.push_back(CancelAllEvent{});
+}
+
 void Input::BeginFrame(float seconds) {
     ForgetLastFrame(seconds);
     auto next = mQueue.begin();
@@ -127,7 +143,7 @@ bool Input::Publish(const ButtonEvent& event) {
 
     const bool isForAdvertisement = advertisement.IsHeld || (mIsCovered && !game.IsHeld);
     ButtonState& state = isForAdvertisement ? advertisement : game;
-    TrySet(state, event.IsDown);
+    event.IsCanceled ? TryCancel(state) : TrySet(state, event.IsDown);
     mIsPointerPinned |= HasChanged(state);
     if (mAdvertisementButtons[0].WentDown) mTaker = PressTaker::Advertisement;
     return true;
@@ -170,7 +186,27 @@ bool Input::PublishAsPointer(const TouchEvent& event) {
     }
     if (mPointerFinger != event.FingerId) return true;
     if (event.Phase == TouchPhase::Moved) return Publish(MoveEvent{*event.Position});
-    if (!Publish(ButtonEvent{0, false, event.Position})) return false;
+    const bool isCanceled = event.Phase == TouchPhase::Canceled;
+    if (!Publish(ButtonEvent{.Button = 0, .IsDown = false, .Position = event.Position, .IsCanceled = isCanceled})) {
+        return false;
+    }
+    mPointerFinger.reset();
+    return true;
+}
+
+bool Input::Publish(const CancelAllEvent&) {
+    // All or nothing: it waits while anything that it would end has changed in this frame.
+    const auto isTouchBeginning = [](const Touch& touch) { return touch.Phase == TouchPhase::Began; };
+    if (!std::ranges::all_of(mButtons, CanCancel) || !std::ranges::all_of(mAdvertisementButtons, CanCancel) ||
+        !std::ranges::all_of(mKeys, CanCancel) || std::ranges::any_of(mTouches, isTouchBeginning)) {
+        return false;
+    }
+    std::ranges::for_each(mButtons, TryCancel);
+    std::ranges::for_each(mAdvertisementButtons, TryCancel);
+    std::ranges::for_each(mKeys, TryCancel);
+    for (Touch& touch : mTouches) {
+        if (!IsOver(touch.Phase)) touch.Phase = TouchPhase::Canceled;
+    }
     mPointerFinger.reset();
     return true;
 }

@@ -16,6 +16,9 @@ struct ButtonState {
     bool WentDown = false;
     bool IsHeld = false;  ///< True in the frame in which it went down, false in the one in which it went up.
     bool WentUp = false;
+    /// It stopped being held without being let go where the game could see it, as when the window went away while
+    /// it was held. Nothing should act on such an end as on a release, so WentUp stays false in its frame.
+    bool WasCanceled = false;
 
     bool operator==(const ButtonState&) const = default;
 };
@@ -72,7 +75,11 @@ public:
     void BeginTouch(int fingerId, const Vec2& position);
     void MoveTouch(int fingerId, const Vec2& position);
     void EndTouch(int fingerId, const Vec2& position);
+    /// Ends the finger without a release. When it is the one that acts as button 0, that button is canceled too.
     void CancelTouch(int fingerId);
+    /// Cancels every button, key and finger that is held when its turn in the queue comes: the window can no longer
+    /// see their release.
+    void CancelAll();
 
     /// Publishes the queued events. `seconds` have passed since the last frame.
     void BeginFrame(float seconds);
@@ -85,6 +92,7 @@ private:
         int Button;
         bool IsDown;
         std::optional<Vec2> Position;
+        bool IsCanceled = false;  ///< An end that is no release; IsDown is false then.
     };
     struct KeyEvent {
         Key Code;
@@ -95,7 +103,8 @@ private:
         TouchPhase Phase;
         std::optional<Vec2> Position;
     };
-    using Event = std::variant<MoveEvent, ButtonEvent, KeyEvent, TouchEvent>;
+    struct CancelAllEvent {};
+    using Event = std::variant<MoveEvent, ButtonEvent, KeyEvent, TouchEvent, CancelAllEvent>;
 
     void ForgetLastFrame(float seconds);
     // Each answers false, having changed nothing, when its event has to wait for the next frame.
@@ -103,6 +112,7 @@ private:
     bool Publish(const ButtonEvent& event);
     bool Publish(const KeyEvent& event);
     bool Publish(const TouchEvent& event);
+    bool Publish(const CancelAllEvent& event);
     bool PublishAsPointer(const TouchEvent& event);
     int CountTap(const Vec2& position);
 

@@ -29,8 +29,9 @@ std::optional<Vec2> ShareAt(const Vec2& pixel, const SceneObject& object) {
     return (*point - rect.Min()) / rect.Size();
 }
 
-bool WasTouchCanceled(const Input& input) {
-    return std::ranges::any_of(input.Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Canceled; });
+bool WasPressCanceled(const Input& input) {
+    return input.Button().WasCanceled ||
+           std::ranges::any_of(input.Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Canceled; });
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ void WidgetSystem::OnFrameBegin(float) {
         mPressed = dynamic_cast<Control*>(widget);
         mPressStart = pointer;
     }
-    if (mPressed && (!mPressed->CanBeUsed() || WasTouchCanceled(input))) {
+    if (mPressed && (!mPressed->CanBeUsed() || WasPressCanceled(input))) {
         mPressed->mIsPressed = false;
         mPressed = nullptr;
     }

@@ -9,6 +9,7 @@ constexpr ButtonState Idle;
 constexpr ButtonState Down{.WentDown = true, .IsHeld = true};
 constexpr ButtonState Held{.IsHeld = true};
 constexpr ButtonState Up{.WentUp = true};
+constexpr ButtonState Canceled{.WasCanceled = true};
 
 class InputTest : public testing::Test {
 protected:
@@ -78,6 +79,43 @@ TEST_F(InputTest, OnlyTheFirstFingerIsButtonZero) {
     EXPECT_EQ(input.Touches()[0].Phase, TouchPhase::Canceled);
 }
 
+TEST_F(InputTest, CancelingAllEndsWhatIsHeldWithoutARelease) {
+    input.Press({20, 20}, 1);
+    input.PressKey(Key::A);
+    input.BeginTouch(4, {20, 20});
+    input.BeginTouch(6, {40, 40});
+    input.CancelAll();
+    input.Press({0, 0}, 2);
+    EXPECT_EQ(Frame(), Down) << "the first finger acts as button 0";
+    EXPECT_EQ(input.Button(1), Down);
+    EXPECT_EQ(input.Button(2), Idle);
+
+    EXPECT_EQ(Frame(), Canceled) << "it waits for a frame in which nothing that it ends has just begun";
+    EXPECT_EQ(input.Button(1), Canceled);
+    EXPECT_EQ(input.Button(Key::A), Canceled);
+    EXPECT_EQ(input.Button(2), Down) << "a press queued after it is not canceled";
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].Phase, TouchPhase::Canceled);
+    EXPECT_EQ(input.Touches()[1].Phase, TouchPhase::Canceled);
+
+    input.EndTouch(4, {20, 20});
+    input.Release({20, 20}, 1);
+    input.ReleaseKey(Key::A);
+    EXPECT_EQ(Frame(), Idle) << "a late release of a canceled press changes nothing";
+    EXPECT_EQ(input.Button(1), Idle);
+    EXPECT_EQ(input.Button(Key::A), Idle);
+    EXPECT_TRUE(input.Touches().empty());
+
+    input.Press({7, 7});
+    EXPECT_EQ(Frame(), Down) << "the next press counts";
+    input.Release();
+    input.BeginTouch(9, {7, 7});
+    input.CancelTouch(9);
+    EXPECT_EQ(Frame(), Up);
+    EXPECT_EQ(Frame(), Down);
+    EXPECT_EQ(Frame(), Canceled) << "a finger that acts as button 0 cancels it with its own cancel";
+}
+
 TEST_F(InputTest, QuickTouchesInOnePlaceCountUp) {
     const auto tapCountAt = [this](Vec2 place) {
         input.BeginTouch(0, place);
@@ -113,7 +151,8 @@ TEST_F(InputTest, APressBelongsToWhoeverHadTheScreenWhenItBegan) {
 
     input.BeginTouch(0, {2, 2});
     EXPECT_EQ(Frame(), Idle);
-    EXPECT_TRUE(input.Touches().empty());
+    EXPECT_TRUE(input.Touches().empty()) << input.Touches().size() << " " << input.Touches()[0].FingerId << " "
+                                         << int(input.Touches()[0].Phase);
     EXPECT_EQ(input.AdvertisementButton(), Down);
 
     input.SetCoveredByAdvertisement(false);

@@ -139,6 +139,13 @@ TEST_F(WidgetPressTest, APressIsDroppedWithItsTouchOrItsControl) {
     Step();
     EXPECT_FALSE(ComponentAt<Button>("Canvas/Low").IsPressed());
 
+    input.Press(OnLow);
+    Step();
+    input.CancelAll();
+    input.Release(OnLow);
+    Step(2);
+    EXPECT_FALSE(ComponentAt<Button>("Canvas/Low").IsPressed());
+
     input.Tap(OnLow);
     Scene().Destroy(ObjectAt("Canvas/Low"));
     Step(2);
