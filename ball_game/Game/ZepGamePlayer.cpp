@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "ball_game/Game/ZepEffects.h"
 #include "ball_game/Game/ZepGame.h"
@@ -77,6 +78,18 @@ Relation RelationOf(int cell, float center, ZepGame::HitSides before, ZepGame::H
     if (cell < CellOf(center)) return {before, center - (cell + 1)};
     if (cell > CellOf(center)) return {after, cell - center};
     return {};
+}
+
+/// The cell that holds the ball's centre lies beyond the face nearest to the centre, which the ball came in through.
+/// On a tie, landing comes first.
+ZepGame::HitSides SideOfCentreCell(int cellX, int cellY, const Vec2& center) {
+    const std::pair<float, ZepGame::HitSides> faces[] = {
+        {cellY + 1 - center.y, ZepGame::yn},
+        {center.y - cellY, ZepGame::yp},
+        {center.x - cellX, ZepGame::xp},
+        {cellX + 1 - center.x, ZepGame::xn},
+    };
+    return std::ranges::min(faces, {}, &std::pair<float, ZepGame::HitSides>::first).second;
 }
 
 int RandomEntry(const std::vector<int>& list) {
@@ -204,6 +217,12 @@ ZepGame::HitSides ZepGame::PlayerGetTouchingItemOrBorder(ZepItem*& hitItemOnBott
 
         const Relation column = RelationOf(cellX, x, xn, xp);
         const Relation row = RelationOf(cellY, y, yn, yp);
+        if (!column.Side && !row.Side) {
+            const HitSides side = SideOfCentreCell(cellX, cellY, {x, y});
+            direct.Sides |= side;
+            if (side == yn) direct.Bottom = item;
+            return;
+        }
         if (SquaredLength({column.Distance, row.Distance}) > player.Radius * player.Radius) return;
         Contact& contact = column.Side && row.Side ? diagonal : direct;
         contact.Sides |= column.Side | row.Side;

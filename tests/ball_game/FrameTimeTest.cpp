@@ -4,6 +4,7 @@ namespace Zep {
 namespace {
 
 using Engine::Vec2;
+using enum ZepGame::HitSides;
 
 constexpr float FrameRates[] = {30, 60, 120, 144};
 /// The engine's cap on one frame, which any stall reaches.
@@ -113,6 +114,26 @@ TEST_F(FrameTimeTest, AOneRowPlatformCatchesABallThatFallsFastAtEveryRateAndInLo
                 }
             }
         }
+    }
+}
+
+TEST_F(FrameTimeTest, AnItemThatHoldsTheCentreTouchesOnTheSideOfItsNearestFace) {
+    LoadOnFloor({"-------", "---B---", "-------", "-------"});
+    ZepPlayer& ball = *game.Player();
+    ball.Radius = 0.3f;  // Inside the block, it reaches no other cell.
+    const ZepItem* block = game.GetItemAt(3, 2);
+    ASSERT_NE(block, nullptr);
+    const struct {
+        Vec2 Center;
+        unsigned Sides;
+    } cases[] = {
+        {{3.5f, 2.9f}, yn}, {{3.5f, 2.1f}, yp}, {{3.1f, 2.5f}, xp}, {{3.9f, 2.5f}, xn}, {{3.5f, 2.5f}, yn},
+    };
+    for (const auto& [center, sides] : cases) {
+        SCOPED_TRACE(Engine::ToString(center));
+        ZepItem* bottom = nullptr;
+        EXPECT_EQ(game.PlayerGetTouchingItemOrBorder(bottom, ball, center.x, center.y), sides);
+        EXPECT_EQ(bottom, sides == yn ? block : nullptr) << "a ball that comes down into it lands on it";
     }
 }
 
