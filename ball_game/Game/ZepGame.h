@@ -117,7 +117,8 @@ public:
     ZepPlayer& PlayerNew(std::string name);
     void PlayerDelete(ZepPlayer* player);
     void PlayerProcessAll(float time);
-    /// What the ball would touch with its centre at (x, y). Corners count only when no face or border is touched.
+    /// What the ball would touch with its centre at (x, y). Corners count only when no face or border is touched. An
+    /// item that holds the centre touches on the side of its face nearest to the centre.
     HitSides PlayerGetTouchingItemOrBorder(ZepItem*& hitItemOnBottom, const ZepPlayer& player, float x, float y) const;
     /// The highest item within the ball's reach of `posX`.
     ZepItem* PlayerGetTopItem(const ZepPlayer& player, float posX) const;

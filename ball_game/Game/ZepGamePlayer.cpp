@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "ball_game/Game/ZepEffects.h"
 #include "ball_game/Game/ZepGame.h"
@@ -24,8 +25,17 @@ constexpr int ColourRunSize = 3;
 
 constexpr float SearchStepLimit = 0.01f;     ///< A share of the sweep, which makes seven probes.
 constexpr float MovementThreshold = 1e-10f;  ///< A squared distance.
-/// A corner takes a few. The limit ends a move whose contacts take turns without ever stopping it.
+/// Sweeps that touch something. A corner takes a few. The limit ends a move whose contacts take turns without ever
+/// stopping it.
 constexpr int MaxSweeps = 16;
+/// A sweep covers at most this share of the ball's radius. Its first probe is at its end, so a longer one could carry
+/// the ball over a thin wall. With half the radius, what the ball passes between two probes unseen is at most a
+/// corner that it would have grazed by 3% of its radius, or a gap between two corners wider than 96% of its diameter.
+constexpr float SweepLengthInRadii = 0.5f;
+/// In cells, so that a ball without size moves too.
+constexpr float MinSweepLength = 1.0f / 64;
+/// Free sweeps, each as long as the move allows. 0.1 s at any sane speed takes a few dozen.
+constexpr int MaxFreeSweeps = 4096;
 /// A lifted ball rests exactly on an item, give or take rounding. Any deeper and it is inside.
 constexpr float InsideDepth = 0.01f;
 
@@ -35,6 +45,12 @@ float SquaredLength(const Vec2& vector) {
 
 bool IsNear(const Vec2& a, const Vec2& b) {
     return SquaredLength(a - b) < MovementThreshold;
+}
+
+/// The point on the way from `from` to `to` that lies at most `length` from `from`.
+Vec2 PointAtMost(const Vec2& from, const Vec2& to, float length) {
+    const float distance = glm::distance(from, to);
+    return distance > length ? Engine::Lerp(from, to, length / distance) : to;
 }
 
 /// Towards zero, so that cell 0 also takes what lies between -1 and 0. It leaves room to count on from the result.
@@ -62,6 +78,18 @@ Relation RelationOf(int cell, float center, ZepGame::HitSides before, ZepGame::H
     if (cell < CellOf(center)) return {before, center - (cell + 1)};
     if (cell > CellOf(center)) return {after, cell - center};
     return {};
+}
+
+/// The cell that holds the ball's centre lies beyond the face nearest to the centre, which the ball came in through.
+/// On a tie, landing comes first.
+ZepGame::HitSides SideOfCentreCell(int cellX, int cellY, const Vec2& center) {
+    const std::pair<float, ZepGame::HitSides> faces[] = {
+        {cellY + 1 - center.y, ZepGame::yn},
+        {center.y - cellY, ZepGame::yp},
+        {center.x - cellX, ZepGame::xp},
+        {cellX + 1 - center.x, ZepGame::xn},
+    };
+    return std::ranges::min(faces, {}, &std::pair<float, ZepGame::HitSides>::first).second;
 }
 
 int RandomEntry(const std::vector<int>& list) {
@@ -116,12 +144,19 @@ ZepItem* ZepGame::MovePlayer(ZepPlayer& player, float time) {
     Vec2& position = player.GridPos;
     Vec2 goal{Engine::Lerp(position.x, player.TopPos.x, Engine::Clamp01(SteeringRate * time)),
               position.y + player.GridSpeedY * time};
+    const float sweepLength = std::max(SweepLengthInRadii * player.Radius, MinSweepLength);
     ZepItem* bottom = nullptr;
     HitSides lastSides = no;
 
-    for (int count = 0; count < MaxSweeps && !IsNear(goal, position); ++count) {
-        const auto [free, sides, sweptBottom] = SweepPlayer(player, position, goal);
+    for (int contacts = 0, freeSweeps = 0;
+         contacts < MaxSweeps && freeSweeps < MaxFreeSweeps && !IsNear(goal, position);) {
+        const auto [free, sides, sweptBottom] = SweepPlayer(player, position, PointAtMost(position, goal, sweepLength));
         if (sides == lastSides && IsNear(free, position)) break;
+        if (sides) {
+            ++contacts;
+        } else {
+            ++freeSweeps;
+        }
 
         // What is blocked is taken out of the goal, so that the next sweep slides along it.
         if ((sides & yn) && goal.y < free.y) {
@@ -182,6 +217,12 @@ ZepGame::HitSides ZepGame::PlayerGetTouchingItemOrBorder(ZepItem*& hitItemOnBott
 
         const Relation column = RelationOf(cellX, x, xn, xp);
         const Relation row = RelationOf(cellY, y, yn, yp);
+        if (!column.Side && !row.Side) {
+            const HitSides side = SideOfCentreCell(cellX, cellY, {x, y});
+            direct.Sides |= side;
+            if (side == yn) direct.Bottom = item;
+            return;
+        }
         if (SquaredLength({column.Distance, row.Distance}) > player.Radius * player.Radius) return;
         Contact& contact = column.Side && row.Side ? diagonal : direct;
         contact.Sides |= column.Side | row.Side;

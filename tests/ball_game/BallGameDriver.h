@@ -44,6 +44,20 @@ inline std::string FindFlaw(const Zep::ZepGame& game) {
     return "";
 }
 
+/// How far the ball reaches into the item that it overlaps most, in cells; 0 when it overlaps none.
+inline float BallDepthInItems(const Zep::ZepGame& game) {
+    const Zep::ZepPlayer& ball = *game.Player();
+    float depth = 0;
+    for (int y = Engine::FloorToInt(ball.GridPos.y - ball.Radius); y < ball.GridPos.y + ball.Radius; ++y) {
+        for (int x = Engine::FloorToInt(ball.GridPos.x - ball.Radius); x < ball.GridPos.x + ball.Radius; ++x) {
+            if (!game.GetItemAt(x, y)) continue;
+            const Engine::Vec2 nearest = glm::clamp(ball.GridPos, Engine::Vec2(x, y), Engine::Vec2(x + 1, y + 1));
+            depth = std::max(depth, ball.Radius - glm::distance(nearest, ball.GridPos));
+        }
+    }
+    return depth;
+}
+
 /// Starts the shipped scene on a Stage("ball_game"), and works it through the pointer alone, as a player does.
 /// Whatever cannot be done throws.
 class BallGameDriver {
