@@ -30,6 +30,29 @@ float GreatestJump(std::span<const float> samples) {
     return jump;
 }
 
+std::string LittleEndian(std::uint32_t value, int byteCount) {
+    std::string bytes;
+    for (int i = 0; i < byteCount; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+    return bytes;
+}
+
+/// A PCM WAV file of a sine 0.4 loud in mono; in stereo 0.6 on the left and 0.2 on the right, which mix to 0.4.
+std::string SineFile(float hertz, int rate, int channels, int bits, int frames) {
+    std::string data;
+    for (int frame = 0; frame < frames; ++frame) {
+        const float sine = std::sin(2 * Pi * hertz * frame / rate);
+        for (const float amplitude : channels == 1 ? std::vector{0.4f} : std::vector{0.6f, 0.2f}) {
+            const float sample = amplitude * sine;
+            data += bits == 8 ? LittleEndian(128 + RoundToInt(128 * sample), 1)
+                              : LittleEndian(static_cast<std::uint16_t>(RoundToInt(32768 * sample)), 2);
+        }
+    }
+    const int frameBytes = channels * bits / 8;
+    return "RIFF" + LittleEndian(36 + data.size(), 4) + "WAVEfmt " + LittleEndian(16, 4) + LittleEndian(1, 2) +
+           LittleEndian(channels, 2) + LittleEndian(rate, 4) + LittleEndian(rate * frameBytes, 4) +
+           LittleEndian(frameBytes, 2) + LittleEndian(bits, 2) + "data" + LittleEndian(data.size(), 4) + data;
+}
+
 class AudioTest : public SceneTest {
 protected:
     AudioTest() : SceneTest("crushing_game") {}
@@ -112,13 +135,46 @@ TEST_F(AudioTest, TheGamesSoundsAreShortSoftAndStartAndEndInSilence) {
     }
 }
 
+TEST_F(AudioTest, AClipAtAnyRateIsConvertedToItsWholeLength) {
+    struct Case {
+        int Rate, Channels, Bits, Frames;
+        std::size_t Length;  ///< Frames x 44100 / rate, rounded up: the instants of the mix that lie in the clip.
+        float Hertz = 50;    ///< The clip holds whole half-waves, so that it starts and ends in silence.
+    };
+    const Case cases[] = {
+        {8000, 1, 16, 1600, 8820},   {8000, 2, 16, 1600, 8820},     {8000, 1, 8, 1600, 8820},
+        {11025, 1, 16, 2205, 8820},  {11025, 2, 16, 2205, 8820},    {22050, 1, 16, 4410, 8820},
+        {22050, 2, 8, 4410, 8820},   {22050, 1, 16, 2205, 4410},    {48000, 1, 16, 9600, 8820},
+        {48000, 2, 16, 9600, 8820},  {48000, 1, 16, 1000, 919, 48},  // 918.75
+        {8000, 1, 16, 20, 111, 200},                                 // 110.25
+        {44100, 2, 16, 4410, 4410},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Rate << " Hz, " << test.Channels << " channels, " << test.Bits
+                                        << " bits, " << test.Frames << " frames");
+        Scene().Assets().AddFile("Sounds/Sine.wav",
+                                 SineFile(test.Hertz, test.Rate, test.Channels, test.Bits, test.Frames));
+        const auto clip = AudioClip::FindAsset(Scene().Assets(), "Sine");
+        const std::vector<float>& samples = clip->Samples;
+        EXPECT_EQ(samples.size(), test.Length);
+        float greatestError = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const float expected = 0.4f * std::sin(2 * Pi * test.Hertz * i / SampleRate);
+            greatestError = std::max(greatestError, std::abs(samples[i] - expected));
+        }
+        // Within the steps of 8 bits, 1/256, and the converter's filter, which rounds the wave a little.
+        EXPECT_LT(greatestError, 0.01f);
+    }
+}
+
 TEST_F(AudioTest, AnotherRateIsConvertedAndABrokenFileIsNamed) {
     std::string file = *Scene().Assets().FindFile("Sounds/Win.wav");
     constexpr std::size_t RateOffset = 24;
     file.replace(RateOffset, 2, "\x22\x56");  // 22050, little-endian.
     Scene().Assets().AddFile("Sounds/Slow.wav", file);
-    EXPECT_NEAR(Scene().Assets().Get<AudioClip>("Slow")->Duration(),
-                2 * Scene().Assets().Get<AudioClip>("Win")->Duration(), 0.05f);
+    // Twice as many samples, to the last one, as the file at its own rate.
+    EXPECT_EQ(Scene().Assets().Get<AudioClip>("Slow")->Samples.size(),
+              2 * Scene().Assets().Get<AudioClip>("Win")->Samples.size());
 
     for (const std::size_t length : {0, 30}) {
         Scene().Assets().AddFile("Sounds/Cut.wav", file.substr(0, length));
