@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-/// How far ahead the converter looks while it changes the rate: 512 samples of the faster of the two rates.
+/// How far ahead the converter looks while it changes the rate: 512 samples at the slower of the two rates.
 constexpr std::uint64_t LookAheadSamples = 512;
 
 /// Samples of the mix that a clip of `frames` frames at `rate` lasts: every instant of the mix that lies in the clip.
@@ -21,11 +21,13 @@ std::size_t ConvertedLength(std::uint64_t frames, std::uint64_t rate) {
     return (frames * SampleRate + rate - 1) / rate;
 }
 
-/// The converter keeps back the look-ahead at the end of what it is given, and a flush does not always give it back,
-/// so the clip is followed by silence that pushes its end out. Twice the look-ahead leaves room for rounding.
+/// The converter keeps back the look-ahead at the end of what it is given, and a flush gives it back only when the last
+/// piece was shorter than that, so the clip is followed by silence that pushes its end out. Twice the look-ahead leaves
+/// room for rounding.
 std::string WithSilenceAfter(const Uint8* bytes, Uint32 byteCount, const SDL_AudioSpec& format, int frameBytes) {
-    const std::uint64_t fasterRate = std::max(format.freq, SampleRate);
-    const std::uint64_t silentFrames = 2 * LookAheadSamples * fasterRate / SampleRate;
+    // In frames of the file: as many as it has in the look-ahead, and never fewer than 512.
+    const std::uint64_t lookAheadFrames = LookAheadSamples * std::max(format.freq, SampleRate) / SampleRate;
+    const std::uint64_t silentFrames = 2 * lookAheadFrames;
     std::string padded(reinterpret_cast<const char*>(bytes), byteCount);
     padded.append(silentFrames * frameBytes, static_cast<char>(format.silence));
     return padded;
