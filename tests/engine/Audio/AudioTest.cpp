@@ -17,6 +17,12 @@ std::shared_ptr<AudioClip> Tone(float hertz, float seconds, float amplitude) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> Constant(float level, std::size_t length) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->Samples.assign(length, level);
+    return clip;
+}
+
 float Peak(std::span<const float> samples) {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
@@ -125,6 +131,29 @@ TEST_F(AudioTest, AStormOfRestartsNeitherClipsNorClicksAndTheLevelRecovers) {
     EXPECT_NEAR(Peak(Listen(5)), 0.8f, 0.005f);
 }
 
+TEST(MixerTest, TheVoiceThatGivesWayToA49thFadesOutBesideIt) {
+    // 48 voices of 0.0175 sum to 0.84, under the limiter's ceiling, so the mix comes out unchanged, one block late.
+    Mixer mixer;
+    Mixer::VoiceId nearestToItsEnd = 0;
+    for (int i = 47; i >= 0; --i) nearestToItsEnd = mixer.Start(Constant(0.0175f, 10000 + 100 * i), 1);
+    constexpr std::size_t Before = 1024;
+    std::vector<float> heard(Before + 2000);
+    mixer.Render(std::span(heard).first(Before));
+    mixer.Start(Constant(0.005f, 5000), 1);
+    mixer.SetVolume(nearestToItsEnd, 1);  // Ended for its owner: this must not bring it back.
+    mixer.Render(std::span(heard).subspan(Before));
+
+    constexpr std::size_t Delay = Limiter::Block().size();
+    constexpr float FadeSamples = 661;  // 15 ms.
+    for (std::size_t i = Delay; i < heard.size(); ++i) {
+        const std::size_t mixed = i - Delay;
+        // Over its fade, the voice that gave way loses 1/661 of its level a sample, from its first sample on.
+        const float fading = mixed < Before ? 1 : std::max(0.0f, 1 - (mixed - Before + 1) / FadeSamples);
+        const float expected = 47 * 0.0175f + fading * 0.0175f + (mixed < Before ? 0 : 0.005f);
+        ASSERT_NEAR(heard[i], expected, 1e-5f) << "sample " << i;
+    }
+}
+
 TEST_F(AudioTest, TheGamesSoundsAreShortSoftAndStartAndEndInSilence) {
     for (const char* name : {"Crush", "Hit1", "Hit2", "Hit3", "Hit4", "Win", "Lose"}) {
         SCOPED_TRACE(name);
@@ -132,6 +161,21 @@ TEST_F(AudioTest, TheGamesSoundsAreShortSoftAndStartAndEndInSilence) {
         EXPECT_THAT(clip->Duration(), testing::AllOf(testing::Gt(0.05f), testing::Lt(2)));
         EXPECT_THAT(Peak(clip->Samples), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.7f)));
         EXPECT_LT(Peak(std::array{clip->Samples.front(), clip->Samples.back()}), 0.001f);
+    }
+}
+
+TEST_F(AudioTest, AClipAtTheMixRateHoldsItsFileSampleForSample) {
+    for (const char* name : {"Crush", "Hit1", "Hit2", "Hit3", "Hit4", "Win", "Lose"}) {
+        SCOPED_TRACE(name);
+        const std::string file = *Scene().Assets().FindFile(std::string("Sounds/") + name + ".wav");
+        const auto clip = Scene().Assets().Get<AudioClip>(name);
+        constexpr std::size_t DataOffset = 44;  // After the header of a plain 16-bit file.
+        ASSERT_EQ(clip->Samples.size(), (file.size() - DataOffset) / 2);
+        for (std::size_t i = 0; i < clip->Samples.size(); ++i) {
+            const auto low = static_cast<std::uint8_t>(file[DataOffset + 2 * i]);
+            const auto high = static_cast<std::uint8_t>(file[DataOffset + 2 * i + 1]);
+            ASSERT_EQ(clip->Samples[i], static_cast<std::int16_t>(high << 8 | low) / 32768.0f) << "sample " << i;
+        }
     }
 }
 
