@@ -16,9 +16,10 @@ constexpr float GlidePerSample = 1.0f / GlideSamples;
 
 Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, float volume) {
     const std::scoped_lock lock(mMutex);
+    Voice& slot = NearestToEnd(mVoices);
+    GiveWay(slot);
     const std::size_t length = clip->Samples.size();
-    *std::ranges::min_element(mVoices, {}, &Voice::Remaining) = {
-        .Id = ++mLastId, .Clip = std::move(clip), .End = length, .Gain = volume, .TargetGain = volume};
+    slot = {.Id = ++mLastId, .Clip = std::move(clip), .End = length, .Gain = volume, .TargetGain = volume};
     return mLastId;
 }
 
@@ -29,11 +30,7 @@ void Mixer::SetVolume(VoiceId id, float volume) {
 
 void Mixer::Stop(VoiceId id) {
     const std::scoped_lock lock(mMutex);
-    Voice* voice = Find(id);
-    if (!voice) return;
-    voice->TargetGain = 0;
-    // What nobody has heard yet needs no fade, so ten restarts in one frame sound like one.
-    voice->End = voice->Position == 0 ? 0 : std::min(voice->End, voice->Position + GlideSamples);
+    if (Voice* voice = Find(id)) voice->FadeOut();
 }
 
 void Mixer::Render(std::span<float> output) {
@@ -44,6 +41,17 @@ void Mixer::Render(std::span<float> output) {
     }
 }
 
+Mixer::Voice& Mixer::NearestToEnd(std::span<Voice> voices) {
+    return *std::ranges::min_element(voices, {}, &Voice::Remaining);
+}
+
+/// Moves a voice that is still heard to the fading ones. Should they all be busy too, the one nearest to the end of its
+/// fade is cut.
+void Mixer::GiveWay(Voice& voice) {
+    voice.FadeOut();
+    if (voice.Remaining() > 0) NearestToEnd(mFadingVoices) = std::move(voice);
+}
+
 Mixer::Voice* Mixer::Find(VoiceId id) {
     const auto found = std::ranges::find(mVoices, id, &Voice::Id);
     return found == mVoices.end() ? nullptr : &*found;
@@ -52,8 +60,15 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
 void Mixer::MixNextBlock() {
     Limiter::Block sum{};
     for (Voice& voice : mVoices) voice.AddTo(sum);
+    for (Voice& voice : mFadingVoices) voice.AddTo(sum);
     mBlock = mLimiter.Process(sum);
     mUsedOfBlock = 0;
+}
+
+void Mixer::Voice::FadeOut() {
+    TargetGain = 0;
+    // What nobody has heard yet needs no fade, so ten restarts in one frame sound like one.
+    End = Position == 0 ? 0 : std::min(End, Position + GlideSamples);
 }
 
 void Mixer::Voice::AddTo(Limiter::Block& block) {

@@ -17,7 +17,8 @@ public:
     /// One playing of a clip. 0 is none; a voice that has ended is ignored.
     using VoiceId = std::uint64_t;
 
-    /// When every voice is busy, the one nearest to its end gives way. Volumes are from 0 to 1.
+    /// When every voice is busy, the one nearest to its end gives way: it fades out as a stopped one does, and is heard
+    /// beside the new one until it has faded. Volumes are from 0 to 1.
     VoiceId Start(std::shared_ptr<const AudioClip> clip, float volume);
     /// Glides to the volume within a few milliseconds, because a jump would click.
     void SetVolume(VoiceId id, float volume);
@@ -37,14 +38,20 @@ private:
         float TargetGain = 0;
 
         std::size_t Remaining() const { return End - Position; }
+        void FadeOut();
         void AddTo(Limiter::Block& block);
     };
 
+    static Voice& NearestToEnd(std::span<Voice> voices);
+    void GiveWay(Voice& voice);
     Voice* Find(VoiceId id);
     void MixNextBlock();
 
     std::mutex mMutex;
     std::array<Voice, 48> mVoices;
+    /// Voices that gave way to new ones, until they have faded out. Calls with their ids are ignored, as for ended
+    /// ones. As many as there are voices, so that every voice can give way at once.
+    std::array<Voice, 48> mFadingVoices;
     VoiceId mLastId = 0;
     Limiter mLimiter;
     Limiter::Block mBlock{};
