@@ -94,6 +94,10 @@ Surface& Painter::SurfaceOf(const RenderTexture& texture) {
     return Updated<TextureMirror>(texture).AsSurface();
 }
 
+Surface& Painter::SurfaceOf(const RenderTexture& texture, int samples) {
+    return Updated<TextureMirror>(texture).AsSurface(samples);
+}
+
 void Painter::BeginPass(const ViewBlock& view, const Texture* target) {
     glBindBufferBase(GL_UNIFORM_BUFFER, ViewBlockBinding, mViewBuffer.Name());
     glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);

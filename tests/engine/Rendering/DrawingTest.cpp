@@ -178,6 +178,23 @@ TEST_F(DrawingTest, ARenderTextureCanBeShownAndReadBack) {
     EXPECT_THAT(feed.At(15, 5), Green);
 }
 
+TEST_F(DrawingTest, ARenderTextureIsSmoothedAsTheScreenIs) {
+    // The texture fills the screen pixel for pixel, and the card's right edge runs down the middle of its column 60.
+    Scene().Assets().AddFile("RenderTextures.yaml", "Feed: { Size: [100, 100] }");
+    Show(R"(
+  - { from: Eye, name: Studio, Camera: { TargetTexture: Feed, CullingMask: [Other], Depth: -1 } }
+  - { from: Card, layer: Other, position: [0.05, 0, 1] }
+  - { from: Card, scale: 10, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Feed } } })");
+    const RenderTexture& feed = *ComponentAt<Camera>("Studio").TargetTexture;
+    const auto edges = [&] {
+        const Image screen = Draw();
+        return std::array{screen.At(60, 50), RenderSystem::Current().ReadPixels(feed).value().At(60, 50)};
+    };
+    EXPECT_THAT(edges(), testing::Each(IsColor(128, 128, 128)));
+    RenderSystem::Current().SetQualityIndex(0);
+    EXPECT_THAT(edges(), testing::Each(testing::AnyOf(Black, White)));
+}
+
 class RedFilter : public Component, public PostRenderEffect {
     void OnPostRender(const RenderTexture& source, const RenderTexture* destination) override {
         Material filter(Shader::Find("Unlit"));
