@@ -32,7 +32,7 @@ void main() {
     float cover = saturate(height * 10.0) * saturate(2.0 - 2.5 * vDirection.y);
     color = mix(color, _CloudColor.rgb, Clouds(vUV.x, height) * cover * _CloudColor.a);
 #ifdef TEXTURED
-    vec4 panorama = texture(_MainTex, vUV);
+    vec4 panorama = Straight(texture(_MainTex, vUV));
     color = mix(color, panorama.rgb, panorama.a);
 #endif
     oColor = vec4(color, 1.0);

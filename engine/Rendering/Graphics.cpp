@@ -24,7 +24,18 @@ public:
     Gl::Painter Painter{Ledger};
     Graphics::Frame Frame;
 
+    /// To read.
     Gl::Surface& SurfaceOf(const RenderTexture* target) { return target ? Painter.SurfaceOf(*target) : Screen(); }
+
+    /// To draw into: a render texture is smoothed as the screen is.
+    Gl::Surface& TargetOf(const RenderTexture* target) {
+        return target ? Painter.SurfaceOf(*target, Frame.Quality.Samples) : Screen();
+    }
+
+    /// Shaders sample a render texture's own pixels, so its samples are resolved into them as soon as it is drawn.
+    static void EndDrawing(Gl::Surface& surface, const RenderTexture* target) {
+        if (target) surface.BindResolved();
+    }
 
     Gl::Surface& Screen() {
         const Vec2i size = glm::clamp(Frame.ScreenSize, 1, MaxImageSide);
@@ -35,7 +46,7 @@ public:
     }
 
     void DrawCamera(const CameraPass& pass, DrawList& list) {
-        Gl::Surface& surface = SurfaceOf(pass.Target);
+        Gl::Surface& surface = TargetOf(pass.Target);
         const Rect pixels = PixelRectOf(pass.Viewport, surface.Size());
         if (pixels.Width <= 0 || pixels.Height <= 0) return;
 
@@ -53,6 +64,7 @@ public:
             Painter.Draw({.Mesh = mSkyDome.get(), .Material = pass.Sky});
         }
         Draw({firstTransparent, entries.end()}, shadowTaps);
+        EndDrawing(surface, pass.Target);
     }
 
     /// Starts drawing over the whole of the bound surface, whatever its depth holds.
@@ -163,13 +175,15 @@ void Graphics::DrawOverlay(DrawList& list) {
 
 void Graphics::Blit(const Texture& source, const RenderTexture* target, const Material& material) {
     if (!material.Shader()) return;
-    Gl::Surface& surface = mContext->SurfaceOf(target);
+    Gl::Surface& surface = mContext->TargetOf(target);
     surface.BindForDrawing();
     mContext->BeginFlatPass(surface, View({}, {}, {.IsOrthographic = true, .HalfHeight = 0.5f, .Near = -1}), target);
     mContext->Painter.Draw({.Mesh = &mContext->Quad(), .Material = &material, .Texture = &source});
+    Context::EndDrawing(surface, target);
 }
 
 void Graphics::Copy(const RenderTexture* source, const RenderTexture& destination) {
+    // Into the texture itself, which needs no samples of its own for that.
     Gl::Surface& to = mContext->SurfaceOf(&destination);
     mContext->SurfaceOf(source).CopyTo(to);
 }

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// A texture, with a depth buffer, that cameras draw into. RenderSystem::ReadPixels fetches its picture.
+/// A texture, with a depth buffer, that cameras draw into. RenderSystem::ReadPixels fetches its picture, whose colour
+/// is multiplied by its alpha, as see-through things blend in; shaders that show it take that back out.
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height) : Texture(WithoutPixels{}, width, height) {}

@@ -47,7 +47,7 @@ std::optional<Color32> ParseColor(std::string_view text) {
 /// The tags that are open. Each kind nests by itself, so they may be closed in any order.
 class OpenTags {
 public:
-    /// `tag` is what stands between the brackets, in lower case. False when it is no tag.
+    /// `tag` is what stands between the brackets, in lower case. False when it is no tag, whatever is open.
     bool Apply(std::string_view tag) {
         if (tag == "b") return Open(mBold, std::optional(true));
         if (tag == "u") return Open(mUnderlined, std::optional(true));
@@ -113,6 +113,11 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text) {
         offset += tag.size() + 2;
     }
     return characters;
+}
+
+std::size_t LeadingTagLength(std::string_view text) {
+    const std::string tag = LeadingTag(text);
+    return tag == "br" || OpenTags().Apply(tag) ? tag.size() + 2 : 0;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,9 @@ struct StyledCharacter {
 /// #rrggbbaa>, in either case. A tag that is never closed holds to the end, a closing tag with nothing to close is
 /// dropped, and anything else in angle brackets is ordinary text.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text);
+
+/// The bytes of the tag that `text` begins with, both angle brackets included, or 0 when ParseMarkup would read its
+/// first character as ordinary text.
+std::size_t LeadingTagLength(std::string_view text);
 
 }  // namespace Engine

@@ -126,6 +126,8 @@ private:
         const bool isWrapping = mFormat.IsWrapping && mFormat.Area.Width > 0;
         const float room = isWrapping ? mFormat.Area.Width * FitTolerance : Infinity;
         std::size_t wordBegin = begin;
+        // A row of blanks alone shows nothing, so there is no break before something visible has come.
+        bool isInked = false;
         float x = 0;
         for (std::size_t i = begin; i < mLetters.size(); ++i) {
             const Letter& letter = mLetters[i];
@@ -136,7 +138,9 @@ private:
                 return {.Begin = begin, .End = isWordCut ? i : wordBegin, .IsWordCut = isWordCut};
             }
             x += mFormat.LetterSpacing * letter.SizeAt(size);
-            if (IsBlank(letter.Code) || (letter.Code == U'-' && i > wordBegin)) wordBegin = i + 1;
+            const bool isBlank = IsBlank(letter.Code);
+            isInked = isInked || !isBlank;
+            if (isInked && (isBlank || (letter.Code == U'-' && i > wordBegin))) wordBegin = i + 1;
         }
         return {.Begin = begin, .End = mLetters.size()};
     }

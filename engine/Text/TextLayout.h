@@ -64,7 +64,8 @@ struct TextLayout {
 };
 
 /// Lines break at line feeds, and when wrapping also after blanks and hyphens, or inside a word wider than the area.
-/// Text that does not fit overflows.
+/// Blanks at the start of a line are no break: a word that does not fit behind them is broken inside. Text that does
+/// not fit overflows.
 TextLayout LayOutText(std::string_view markup, const TextFormat& format);
 
 }  // namespace Engine

@@ -1,10 +1,11 @@
-// Replaces the picture with a texture.
+// Replaces the picture with a texture. A picture holds colour multiplied by alpha, as blending leaves it.
 
 #include "Include/Flat.glsl"
 #pragma depth Off
 
 #ifdef FRAGMENT
 void main() {
-    oColor = BaseColor();
+    vec4 color = BaseColor();
+    oColor = vec4(color.rgb * color.a, color.a);
 }
 #endif

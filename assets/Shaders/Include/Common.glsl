@@ -23,6 +23,16 @@ layout(std140) uniform View {
 
 #define saturate(value) clamp(value, 0.0, 1.0)
 
+// Shaders work with straight colour, but a render texture holds colour multiplied by alpha, the way see-through
+// things blend into it: every texel of "_MainTex" goes through here. One within half a step of opaque is left as it
+// is, so that opaque pictures come out the same to the bit.
+vec4 Straight(vec4 texel) {
+#ifdef PREMULTIPLIED
+    if (texel.a > 0.0 && texel.a < 0.998) texel.rgb = min(texel.rgb / texel.a, 1.0);
+#endif
+    return texel;
+}
+
 // How far in front of the camera a position lies.
 float Depth(vec3 world) {
     return dot(uDepthPlane, vec4(world, 1.0));

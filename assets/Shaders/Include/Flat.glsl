@@ -30,7 +30,7 @@ out vec4 oColor;
 
 vec4 BaseColor() {
 #ifdef TEXTURED
-    return texture(_MainTex, vUV) * vColor;
+    return Straight(texture(_MainTex, vUV)) * vColor;
 #else
     return vColor;
 #endif

@@ -55,7 +55,7 @@ struct Surface {
 Surface BaseSurface() {
     vec4 color = vColor;
 #ifdef TEXTURED
-    color *= texture(_MainTex, vUV);
+    color *= Straight(texture(_MainTex, vUV));
 #endif
     vec3 normal = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-12));
     return Surface(color.rgb, color.a, normal, _Emission, _Specular, _Shininess, _Rim);

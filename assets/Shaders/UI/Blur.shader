@@ -18,7 +18,7 @@ void main() {
     vec4 sum = vec4(0.0);
     for (int y = -3; y <= 3; ++y) {
         for (int x = -3; x <= 3; ++x) {
-            vec4 texel = texture(_MainTex, vUV + vec2(x, y) * spacing);
+            vec4 texel = Straight(texture(_MainTex, vUV + vec2(x, y) * spacing));
             sum += vec4(texel.rgb, 1.0) * (texel.a * weights[abs(x)] * weights[abs(y)]);
         }
     }

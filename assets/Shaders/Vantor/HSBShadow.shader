@@ -6,7 +6,7 @@
 
 #ifdef FRAGMENT
 void main() {
-    vec4 texel = texture(_MainTex, vUV);
+    vec4 texel = Straight(texture(_MainTex, vUV));
     vec4 color = Recolored(texel);
     float seeThrough = saturate(2.0 * (1.0 - texel.a));
     oColor = vec4(saturate(color.rgb + 2.0 * seeThrough * Signed(_SC).rgb), color.a) * vColor;

@@ -6,6 +6,6 @@
 
 #ifdef FRAGMENT
 void main() {
-    oColor = Recolored(texture(_MainTex, vUV)) * vColor;
+    oColor = Recolored(Straight(texture(_MainTex, vUV))) * vColor;
 }
 #endif

@@ -94,6 +94,10 @@ Surface& Painter::SurfaceOf(const RenderTexture& texture) {
     return Updated<TextureMirror>(texture).AsSurface();
 }
 
+Surface& Painter::SurfaceOf(const RenderTexture& texture, int samples) {
+    return Updated<TextureMirror>(texture).AsSurface(samples);
+}
+
 void Painter::BeginPass(const ViewBlock& view, const Texture* target) {
     glBindBufferBase(GL_UNIFORM_BUFFER, ViewBlockBinding, mViewBuffer.Name());
     glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
@@ -104,7 +108,9 @@ void Painter::BeginPass(const ViewBlock& view, const Texture* target) {
 
 void Painter::Draw(const DrawItem& item, int shadowTaps, int subMeshCount) {
     const Shader& shader = *item.Material->Shader();
-    Program* program = ProgramFor(shader, {shadowTaps, TextureOf(item, MainTextureProperty) != nullptr});
+    const Texture* mainTexture = TextureOf(item, MainTextureProperty);
+    Program* program =
+        ProgramFor(shader, {shadowTaps, mainTexture != nullptr, mainTexture && mainTexture->IsRenderTarget()});
     if (!program) return;
     if (program != mProgram) program->Use();
     mProgram = program;
@@ -137,7 +143,8 @@ void Painter::SetState(const RenderState& state) {
     if (mState == state) return;
     mState = state;
     SetEnabled(GL_BLEND, state.Source != BlendFactor::One || state.Destination != BlendFactor::Zero);
-    // Alpha adds up as coverage, so that a render texture is opaque where anything opaque was drawn.
+    // Alpha adds up as coverage, so that a render texture is opaque where anything opaque was drawn. What blends by
+    // alpha leaves its colour multiplied by alpha there, which Straight() in the shaders takes back out.
     glBlendFuncSeparate(ToGl(state.Source), ToGl(state.Destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     SetEnabled(GL_DEPTH_TEST, state.Depth != DepthMode::Off);
     glDepthMask(state.Depth == DepthMode::Write);

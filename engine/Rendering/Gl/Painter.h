@@ -26,7 +26,10 @@ public:
     /// `subMeshCount` sub-meshes from the item's on are drawn with its material.
     void Draw(const DrawItem& item, int shadowTaps = 0, int subMeshCount = 1);
 
+    /// The render texture's surface as it is, to read.
     Surface& SurfaceOf(const RenderTexture& texture);
+    /// To draw into with `samples` per pixel.
+    Surface& SurfaceOf(const RenderTexture& texture, int samples);
     DrawStats& Stats() { return mStats; }
 
 private:

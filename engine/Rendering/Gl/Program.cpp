@@ -22,9 +22,10 @@ namespace {
 
 void AttachStage(GLuint program, GLenum stage, const ShaderSource& source, const Variant& variant) {
     const std::string text = fmt::format(
-        "#version 300 es\nprecision highp float;\n{}\n#define SHADOW_TAPS {}\n{}\n{}",
+        "#version 300 es\nprecision highp float;\n{}\n#define SHADOW_TAPS {}\n{}\n{}\n{}",
         stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out" : "#define FRAGMENT\n#define varying in",
-        variant.ShadowTaps, variant.IsTextured ? "#define TEXTURED" : "", source.Code);
+        variant.ShadowTaps, variant.IsTextured ? "#define TEXTURED" : "",
+        variant.IsPremultiplied ? "#define PREMULTIPLIED" : "", source.Code);
     const char* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);

@@ -17,8 +17,9 @@ inline constexpr int FirstPropertyUnit = 2;
 /// What a draw needs of a shader. Branching costs as much as taking both ways in software, so each combination
 /// becomes a program of its own.
 struct Variant {
-    int ShadowTaps = 0;       ///< Defines SHADOW_TAPS.
-    bool IsTextured = false;  ///< Defines TEXTURED: "_MainTex" has a texture.
+    int ShadowTaps = 0;            ///< Defines SHADOW_TAPS.
+    bool IsTextured = false;       ///< Defines TEXTURED: "_MainTex" has a texture.
+    bool IsPremultiplied = false;  ///< Defines PREMULTIPLIED: that texture is a render texture.
 
     bool operator==(const Variant&) const = default;
 };

@@ -20,7 +20,8 @@ void TextureMirror::Upload(const Texture& texture) {
     if (!texture.IsRenderTarget()) {
         UploadPixels(texture);
     } else if (!mSurface) {
-        // This can happen in the middle of a pass, when a texture is shown before anything was drawn into it.
+        // This can happen in the middle of a pass, when a texture is shown before anything was drawn into it. Drawing
+        // into it makes it anew with as many samples as the quality level asks for.
         GLint framebuffer = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
         mSurface.emplace(mLedger.lock(), texture.Size(), 1);
@@ -28,6 +29,13 @@ void TextureMirror::Upload(const Texture& texture) {
     }
     glBindTexture(GL_TEXTURE_2D, Name());
     SetSampling(texture);
+}
+
+Surface& TextureMirror::AsSurface(int samples) {
+    // A copy, because the old surface is gone before the new one is made.
+    const Vec2i size = AsSurface().Size();
+    if (mSurface->Samples() != samples) mSurface.emplace(mLedger.lock(), size, samples);
+    return *mSurface;
 }
 
 void TextureMirror::UploadPixels(const Texture& texture) {

@@ -22,6 +22,8 @@ public:
     GLuint Name() const { return (mSurface ? mSurface->Texture() : mPixels).Name(); }
     /// Throws unless it mirrors a render texture.
     Surface& AsSurface() { return mSurface.value(); }
+    /// The surface to draw into with `samples` per pixel. One made with another number is made anew, and empty.
+    Surface& AsSurface(int samples);
 
 private:
     void UploadPixels(const Texture& texture);

@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Utf8.h"
 #include "engine/Device/Device.h"
+#include "engine/Text/Markup.h"
 #include "framework/Common/StackList.h"
 #include "framework/Common/Toolkit/Language.h"
 #include "framework/Common/Toolkit/ValueText.h"
@@ -21,52 +23,57 @@ namespace Utf8 = Engine::Utf8;
 /// Ends a text that brings itself in again and again.
 constexpr int MaxSteps = 9999;
 
-/// Tells markup from visible text, one character at a time, in either direction.
-class MarkupScanner {
-public:
-    MarkupScanner(char32_t enter, char32_t leave) : mEnter(enter), mLeave(leave) {}
-
-    bool IsMarkup(char32_t c) {
-        if (c != mEnter && c != mLeave) return mIsInside;
-        mIsInside = c == mEnter;
-        return true;
-    }
-
-private:
-    char32_t mEnter;
-    char32_t mLeave;
-    bool mIsInside = false;
+/// A character of the output, which is either visible text or part of a tag of the text renderer's markup.
+struct Piece {
+    char32_t Code;
+    bool IsMarkup;
 };
 
-void TrimEnd(std::u32string& text) {
-    MarkupScanner scanner('>', '<');
-    while (!text.empty() && (scanner.IsMarkup(text.back()) || Utf8::IsWhiteSpace(text.back()))) text.pop_back();
+/// An angle bracket that begins no tag is ordinary text, as the text renderer shows it.
+std::vector<Piece> SplitMarkup(std::string_view text) {
+    std::vector<Piece> pieces;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t tagEnd = offset + Engine::LeadingTagLength(text.substr(offset));
+        const bool isMarkup = tagEnd > offset;
+        do {
+            pieces.push_back({Utf8::DecodeNext(text, offset), isMarkup});
+        } while (offset < tagEnd);
+    }
+    return pieces;
 }
 
-void RemoveDoubleSpaces(std::u32string& text) {
-    MarkupScanner scanner('<', '>');
+std::string Join(const std::vector<Piece>& pieces) {
+    std::string text;
+    for (const Piece& piece : pieces) Utf8::Append(text, piece.Code);
+    return text;
+}
+
+void TrimEnd(std::vector<Piece>& text) {
+    while (!text.empty() && (text.back().IsMarkup || Utf8::IsWhiteSpace(text.back().Code))) text.pop_back();
+}
+
+void RemoveDoubleSpaces(std::vector<Piece>& text) {
     bool wasBlank = true;
     std::size_t length = 0;
-    for (const char32_t c : text) {
-        if (!scanner.IsMarkup(c)) {
-            const bool isBlank = Utf8::IsWhiteSpace(c);
-            if (isBlank && wasBlank && c != '\n' && c != '\r') continue;
+    for (const Piece& piece : text) {
+        if (!piece.IsMarkup) {
+            const bool isBlank = Utf8::IsWhiteSpace(piece.Code);
+            if (isBlank && wasBlank && piece.Code != '\n' && piece.Code != '\r') continue;
             wasBlank = isBlank;
         }
-        text[length++] = c;
+        text[length++] = piece;
     }
     text.resize(length);
 }
 
-std::string CapitalizeSentences(const std::u32string& text) {
+std::string CapitalizeSentences(const std::vector<Piece>& text) {
     std::string result;
-    MarkupScanner scanner('<', '>');
     bool isSentenceStart = true;
     int lettersInARow = 0;
-    for (const char32_t c : text) {
+    for (const auto& [c, isMarkup] : text) {
         std::string character;
         Utf8::Append(character, c);
-        if (!scanner.IsMarkup(c)) {
+        if (!isMarkup) {
             const bool isLetter = Utf8::IsLetter(c);
             if (isLetter && isSentenceStart) character = ToUpper(character);
             // A full stop after a single letter belongs to an abbreviation.
@@ -265,10 +272,10 @@ private:
 
     void ApplySwitches() {
         if (mIsTrimmed || mIsSingleSpaced || mIsCapitalFirst) {
-            std::u32string text = Utf8::ToCodePoints(mOutput);
+            std::vector<Piece> text = SplitMarkup(mOutput);
             if (mIsTrimmed || mIsSingleSpaced) TrimEnd(text);
             if (mIsSingleSpaced) RemoveDoubleSpaces(text);
-            mOutput = mIsCapitalFirst ? CapitalizeSentences(text) : Utf8::FromCodePoints(text);
+            mOutput = mIsCapitalFirst ? CapitalizeSentences(text) : Join(text);
         }
         if (mIsUppercase) mOutput = ToUpper(mOutput);
     }

@@ -178,6 +178,47 @@ TEST_F(DrawingTest, ARenderTextureCanBeShownAndReadBack) {
     EXPECT_THAT(feed.At(15, 5), Green);
 }
 
+TEST_F(DrawingTest, ARenderTextureIsSmoothedAsTheScreenIs) {
+    // The texture fills the screen pixel for pixel, and the card's right edge runs down the middle of its column 60.
+    Scene().Assets().AddFile("RenderTextures.yaml", "Feed: { Size: [100, 100] }");
+    Show(R"(
+  - { from: Eye, name: Studio, Camera: { TargetTexture: Feed, CullingMask: [Other], Depth: -1 } }
+  - { from: Card, layer: Other, position: [0.05, 0, 1] }
+  - { from: Card, scale: 10, MeshRenderer: { Material: { Shader: Unlit, _MainTex: Feed } } })");
+    const RenderTexture& feed = *ComponentAt<Camera>("Studio").TargetTexture;
+    const auto edges = [&] {
+        const Image screen = Draw();
+        return std::array{screen.At(60, 50), RenderSystem::Current().ReadPixels(feed).value().At(60, 50)};
+    };
+    EXPECT_THAT(edges(), testing::Each(IsColor(128, 128, 128)));
+    RenderSystem::Current().SetQualityIndex(0);
+    EXPECT_THAT(edges(), testing::Each(testing::AnyOf(Black, White)));
+}
+
+TEST_F(DrawingTest, SeeThroughThingsLookTheSameThroughARenderTexture) {
+    // On white: orange films straight on the left, and on the right a clear texture that holds one at half alpha, then
+    // a copy of that texture.
+    Scene().Assets().AddFile("RenderTextures.yaml", "Feed: { Size: [20, 20] }\nCopy: { Size: [20, 20] }");
+    Show(R"(
+  - { from: Eye, name: Studio, position: [100, 0, -10], Camera: { TargetTexture: Feed, Background: [0, 0, 0, 0], Depth: -1 } }
+  - { from: Film, position: [100, 0], scale: 20, MeshRenderer: { Tint: [1, 0.5, 0, 0.5] } }
+  - { from: Card, position: [0, 0, 1], scale: 10 }
+  - { from: Film, position: [-2.5, 0], MeshRenderer: { Tint: [1, 0.5, 0, 0.5] } }
+  - { from: Film, position: [-2.5, 2.5], MeshRenderer: { Tint: [1, 0.5, 0, 0.25] } }
+  - { from: Film, position: [2.5, 0], MeshRenderer: { Material: &feed { Shader: Sprite, _MainTex: Feed } } }
+  - { from: Film, position: [2.5, 2.5], MeshRenderer: { Material: *feed, Tint: [1, 1, 1, 0.5] } }
+  - { from: Film, position: [2.5, -2.5], MeshRenderer: { Material: { Shader: Sprite, _MainTex: Copy } } })");
+    AssetStore& textures = Scene().Assets();
+    RenderSystem::Current().Blit(*textures.Get<RenderTexture>("Feed"), textures.Get<RenderTexture>("Copy").get());
+    const Image image = Draw();
+    // White under (1, 0.5, 0) at alpha a is 255 (1, 1 - a / 2, 1 - a).
+    EXPECT_THAT(image.At(25, 50), IsColor(255, 191, 128));
+    EXPECT_THAT(image.At(75, 50), IsColor(255, 191, 128));
+    EXPECT_THAT(image.At(75, 25), IsColor(255, 191, 128));
+    EXPECT_THAT(image.At(25, 75), IsColor(255, 223, 191));
+    EXPECT_THAT(image.At(75, 75), IsColor(255, 223, 191));
+}
+
 class RedFilter : public Component, public PostRenderEffect {
     void OnPostRender(const RenderTexture& source, const RenderTexture* destination) override {
         Material filter(Shader::Find("Unlit"));

@@ -41,6 +41,15 @@ TEST_F(TextLayoutTest, BreaksAtBlanksHyphensAndLineFeedsAndOnlyThenInsideWords) 
     EXPECT_THAT(LinesOf("a b"), ElementsAre("a b"));
 }
 
+TEST_F(TextLayoutTest, BlanksAloneMakeNoLine) {
+    Format.Area = {0, 0, WidthOf("mmm"), 100};
+    Format.Alignment = TextAlignment::TopLeft;
+    EXPECT_THAT(LinesOf("  mmmmm"), ElementsAre("  mm", "mmm"));
+    EXPECT_THAT(LinesOf("a\n  mmmmm"), ElementsAre("a", "  mm", "mmm"));
+    // The first line, which reaches the top of the area, has ink.
+    EXPECT_FLOAT_EQ(LayOutText("  mmmmm", Format).Box.YMax(), 100);
+}
+
 TEST_F(TextLayoutTest, AlignsWhatIsVisibleInTheArea) {
     Format.Area = {10, 20, 300, 200};
     const std::pair<TextAlignment, Vec2> cases[] = {{TextAlignment::TopLeft, {0, 1}},

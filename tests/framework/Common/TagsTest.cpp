@@ -40,6 +40,14 @@ TEST_F(Tags, Switches) {
             {"a<b>[up]", "A<B>"}});
 }
 
+TEST_F(Tags, SwitchesTakeAnAngleBracketThatBeginsNoTagForText) {
+    Expect({{"[trim]Next >  ", "Next >"},
+            {"[cap][1space]Next >", "Next >"},
+            {"[cap][1space]score < 10.  well   done", "Score < 10. well done"},
+            {"[cap][1space]a > bc.  d [b]e[/]  [b] ", "A > bc. D <b>e"},
+            {"[1space]x  <size=big>  y  <size=+2>  ", "x <size=big> y"}});
+}
+
 TEST_F(Tags, CasingAndFloatsFollowTheCultureButReadingDoesNot) {
     Device().SetCulture(Engine::Culture("tr-TR"));
     Expect({{"[cap]iyi", "İyi"}, {"[up]iyi", "İYİ"}, {"[%%2.5]", "2,5"}, {"[^n~2.5k][%#n]", "2500"}});
