@@ -92,6 +92,14 @@ void WindowedProgram::SendToBackground() {
     Run({"xdotool", "windowfocus", "--sync", mWindow, "windowfocus", "--sync", root});
 }
 
+void WindowedProgram::Hide() {
+    Run({"xdotool", "windowunmap", "--sync", mWindow});
+}
+
+void WindowedProgram::Show() {
+    Run({"xdotool", "windowmap", "--sync", mWindow});
+}
+
 Engine::Image WindowedProgram::Capture() const {
     const std::string geometry = Run({"xdotool", "getwindowgeometry", "--shell", mWindow});
     const std::string area = fmt::format("{},{},{},{}", ReadVariable(geometry, "X"), ReadVariable(geometry, "Y"),

@@ -26,6 +26,9 @@ public:
     void TypeKey(const std::string& key);
     /// Gives the window the keyboard and takes it away again, as when the user turns to another program.
     void SendToBackground();
+    /// Takes the window off the screen and puts it back, as a switch of workspace does.
+    void Hide();
+    void Show();
 
     /// What the window shows now.
     Engine::Image Capture() const;

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "tests/Support/WindowedProgram.h"
@@ -53,6 +56,33 @@ TEST(BallGameTest, PicksALevelSteersTheBallAndGoesBack) {
     program.Close();
     EXPECT_EQ(program.WaitForExit(), 0);
     EXPECT_THAT(program.Output(), testing::Not(testing::HasSubstr("Error")));
+}
+
+TEST(BallGameTest, APressLetGoWhileTheWindowWasHiddenSteersNoMore) {
+    const VirtualDisplay display;
+    const TemporaryFolder home;
+    WindowedProgram program(display, home, {BuiltProgram("ball_game")});
+    const auto ballIsNear = [&](float x) { return std::abs(FindBall(program.Capture()).value_or(-1) - x) < 0.02f; };
+    const auto ballReaches = [&](float x) { return WaitUntil([&] { return ballIsNear(x); }); };
+    ASSERT_TRUE(WaitUntil([&] { return IsWhite(program.ColorAt(FirstTile)); })) << program.Output();
+    program.Click(FirstTile);
+    program.Click(Play);
+
+    program.Press({0.7f, 0.3f});
+    ASSERT_TRUE(ballReaches(0.814f));
+    program.Hide();
+    program.Release();
+    program.Show();
+    program.MoveMouse({0.35f, 0.3f});
+    // The steering target is where the last press left it: the ball stays by the right wall.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(ballIsNear(0.814f)) << "the ball followed a pointer with no button held";
+
+    program.Press({0.35f, 0.3f});
+    EXPECT_TRUE(ballReaches(0.324f)) << "the first press after coming back steers";
+    program.Release();
+    program.Close();
+    EXPECT_EQ(program.WaitForExit(), 0);
 }
 
 }  // namespace
