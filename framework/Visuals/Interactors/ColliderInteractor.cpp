@@ -52,36 +52,82 @@ Path2D WorldPointsOf(const PolygonCollider2D* polygon) {
     return InWorld(std::move(points), polygon->GetTransform());
 }
 
-Rect WorldRectOfLooks(ObjectRef object) {
+/// What an object shows, as points in the world: the corners of a rectangle, or any points around it.
+struct WorldOutline {
+    Path2D Points;
+    bool IsRectangle = false;  ///< Four corners in turn, so that its diagonals meet at its centre.
+};
+
+WorldOutline CornersInWorld(const Rect& rect, const Transform& transform) {
+    return {InWorld(CornersOf(rect), transform), true};
+}
+
+/// The eight corners of a renderer's box, seen along z.
+Path2D CornersInWorld(const Engine::Bounds& bounds, const Transform& transform) {
+    Path2D points;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 share((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        points.emplace_back(transform.PointToWorld(bounds.Center + share * bounds.Extents));
+    }
+    return points;
+}
+
+WorldOutline WorldOutlineOfLooks(ObjectRef object) {
     if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>(); renderer && renderer->Sprite) {
         const Vec2 size = renderer->Sprite->Size();
         const Vec2 corner = -renderer->Sprite->Pivot() * size;
-        return BoundsOf(InWorld(CornersOf(Rect::FromMinMax(corner, corner + size)), object->GetTransform()));
+        return CornersInWorld(Rect::FromMinMax(corner, corner + size), object->GetTransform());
     }
     if (const auto* renderer = object.GetComponent<Engine::Renderer>()) {
-        return Rect::FromMinMax(renderer->Bounds().Min(), renderer->Bounds().Max());
+        return {CornersInWorld(renderer->LocalBounds(), object->GetTransform()), false};
     }
     if (auto* widget = object.GetComponent<Engine::RectTransform>()) {
         const auto corners = widget->WorldCorners();
-        return Rect::FromMinMax(corners[0], corners[2]);
+        return {{corners[0], corners[1], corners[2], corners[3]}, true};
     }
     return {};
 }
 
+/// The shape that SeekWorldRectAndRadiusOf goes by; no points when there is none.
+WorldOutline WorldOutlineOf(ObjectRef object) {
+    const auto* surface = object.GetComponent<RectSurface>();
+    if (surface && surface->Rect.Width > 0 && surface->Rect.Height > 0) {
+        return CornersInWorld(surface->Rect, surface->GetTransform());
+    }
+    Path2D points = WorldPointsOf(object.GetComponent<PolygonCollider2D>());
+    if (!points.empty()) return {std::move(points), false};
+    return WorldOutlineOfLooks(object);
+}
+
+/// The radius of the circle about `center` that holds the outline.
+float RadiusAbout(const Vec2& center, const WorldOutline& outline) {
+    const Path2D& points = outline.Points;
+    if (outline.IsRectangle) {
+        return std::max(glm::distance(points[0], points[2]), glm::distance(points[1], points[3])) / 2;
+    }
+    float radius = 0;
+    for (const Vec2& point : points) radius = std::max(radius, glm::distance(point, center));
+    return radius;
+}
+
 struct LocalMeasure {
     Rect Area;
-    float Radius = 0;
+    float Radius =
+        0;  ///< In the space's units of a circle collider, which the greatest stretch of its scale makes round.
 };
 
+/// The source's outline is bounded in `space`, so that a box there covers what is drawn at any turn, mirror or scale.
 /// What cannot be measured is a point at the origin of `space`, and not at that of the world.
 LocalMeasure MeasureIn(const Transform& space, ObjectRef source) {
-    Rect rect;
-    float radius = 0;
-    ColliderInteractor::SeekWorldRectAndRadiusOf(source, rect, radius);
-    if (rect == Rect()) return {};
-    const Vec2 corner = space.PointToLocal({rect.Min(), space.Position().z});
-    const Vec2 size = space.VectorToLocal({rect.Size(), 0});
-    return {{corner.x, corner.y, size.x, size.y}, glm::length(Vec2(space.VectorToLocal({radius, 0, 0})))};
+    const WorldOutline outline = WorldOutlineOf(source);
+    if (outline.Points.empty()) return {};
+    Path2D points = outline.Points;
+    for (Vec2& point : points) point = space.PointToLocal({point, space.Position().z});
+    const Rect area = BoundsOf(points);
+    const float worldRadius = RadiusAbout(space.PointToWorld({area.Center(), 0}), outline);
+    const Engine::Vec3 stretch = glm::abs(space.WorldScale());
+    const float greatestStretch = std::max(stretch.x, std::max(stretch.y, stretch.z));
+    return {area, greatestStretch > 0 ? worldRadius / greatestStretch : 0};
 }
 
 }  // namespace
@@ -133,17 +179,9 @@ void ColliderInteractor::StartColliders(bool isMeasuringSizeOnPoly) {
 }
 
 void ColliderInteractor::SeekWorldRectAndRadiusOf(ObjectRef object, Rect& rect, float& radius) {
-    const auto* surface = object.GetComponent<RectSurface>();
-    const bool hasSurface = surface && surface->Rect.Width > 0 && surface->Rect.Height > 0;
-    const Path2D points = hasSurface ? Path2D() : WorldPointsOf(object.GetComponent<PolygonCollider2D>());
-    if (points.empty()) {
-        rect = hasSurface ? surface->WorldRect() : WorldRectOfLooks(object);
-        radius = glm::length(rect.Size()) / 2;
-        return;
-    }
-    rect = BoundsOf(points);
-    radius = 0;
-    for (const Vec2& point : points) radius = std::max(radius, glm::distance(point, rect.Center()));
+    const WorldOutline outline = WorldOutlineOf(object);
+    rect = outline.Points.empty() ? Rect() : BoundsOf(outline.Points);
+    radius = outline.Points.empty() ? 0 : RadiusAbout(rect.Center(), outline);
 }
 
 void ColliderInteractor::OnComponentIsLoading() {

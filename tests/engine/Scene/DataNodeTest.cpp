@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
-float FloatOf(const std::string& text) { return DataNode::Parse("v: " + text, "Test.yaml").Get("v").AsFloat(); }
+float FloatOf(const std::string& text) {
+    return DataNode::Parse("v: " + text, "Test.yaml").Get("v").AsFloat();
+}
 
 // The largest float is 3.40282346639e+38; halfway to the next power of two, 3.40282356779e+38, a number rounds to
 // infinity instead.
