@@ -74,7 +74,9 @@ Path2D CornersInWorld(const Engine::Bounds& bounds, const Transform& transform) 
 
 WorldOutline WorldOutlineOfLooks(ObjectRef object) {
     if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>(); renderer && renderer->Sprite) {
-        const Vec2 size = renderer->Sprite->Size();
+        // A sliced or tiled sprite is drawn at the renderer's size, a simple one at its own.
+        const bool isSimple = renderer->DrawMode == Engine::SpriteDrawMode::Simple;
+        const Vec2 size = isSimple ? renderer->Sprite->Size() : renderer->Size();
         const Vec2 corner = -renderer->Sprite->Pivot() * size;
         return CornersInWorld(Rect::FromMinMax(corner, corner + size), object->GetTransform());
     }
@@ -229,8 +231,11 @@ void ColliderInteractor::LoseExclusivity(ColliderInteractorHolder& holder) {
 void ColliderInteractor::AddPolyCollider() {
     const auto* renderer = GetObject().GetComponent<Engine::SpriteRenderer>();
     std::vector<Path2D> paths;
-    if (renderer && renderer->Sprite) {
+    if (renderer && renderer->Sprite && renderer->DrawMode == Engine::SpriteDrawMode::Simple) {
         paths = Engine::TraceOutline(*renderer->Sprite);
+    } else if (renderer && renderer->Sprite) {
+        // The pixels are traced at the sprite's own size, so a sliced or tiled one gets the rectangle that it fills.
+        paths = {CornersOf(MeasureIn(GetTransform(), &GetObject()).Area)};
     } else {
         paths = {CornersOf(MeasureIn(GetTransform(), ShapeSource).Area)};
     }

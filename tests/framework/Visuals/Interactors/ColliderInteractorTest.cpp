@@ -281,7 +281,8 @@ protected:
     };
 
     /// Every pixel of the picture, tested against the shape collider at the world point that the camera shows there.
-    Picture Compare(const std::string& kind, const std::string& parentPose, const std::string& pose) {
+    Picture Compare(const std::string& kind, const std::string& parentPose, const std::string& pose,
+                    const std::string& look = "Sprite: { Texture: Visuals/Square.svg, PixelsPerUnit: 1 }") {
         Restart();
         Corvand::RegisterComponents(Scene().Components());
         Device().SetScreenSize({200, 200});
@@ -296,13 +297,16 @@ children:
     OrthoCamera: {{ ViewDesignSize: 10 }}
   - name: Parent{}
     children:
-      - {{ name: It{}, SpriteRenderer: {{ Sprite: {{ Texture: Visuals/Square.svg, PixelsPerUnit: 1 }} }}, ColliderInteractor: {{ Collider: {} }} }}
+      - {{ name: It{}, SpriteRenderer: {{ {} }}, ColliderInteractor: {{ Collider: {} }} }}
 )",
-                             parentPose.empty() ? "" : "\n    " + parentPose, pose.empty() ? "" : ", " + pose, kind));
+                             parentPose.empty() ? "" : "\n    " + parentPose, pose.empty() ? "" : ", " + pose, look,
+                             kind));
         Step();
         const Engine::Image image = drawing.Draw();
         const auto& camera = ComponentAt<Engine::Camera>("Camera");
-        Engine::Collider2D* shape = ComponentAt<ColliderInteractor>("Parent/It").ShapeCollider();
+        const auto& interactor = ComponentAt<ColliderInteractor>("Parent/It");
+        Engine::Collider2D* shape = interactor.ShapeCollider();
+        if (!shape) shape = interactor.PolyCollider();
 
         std::vector<Vec2> drawn;
         std::vector<Vec2> hit;
@@ -355,6 +359,29 @@ TEST_F(ColliderShapesTest, ABoxCoversWhatIsDrawnAtAnyTurnMirrorOrScale) {
             EXPECT_LE(picture.Missed, edge) << kind << " " << parentPose << " " << pose;
             EXPECT_LE(picture.Extra, edge) << kind << " " << parentPose << " " << pose;
         }
+    }
+}
+
+TEST_F(ColliderShapesTest, ABoxOrAPolygonCoversASpriteDrawnAtASizeOfItsOwn) {
+    for (const auto& [kind, mode] :
+         {std::pair("Box", "Sliced"), {"Box", "Tiled"}, {"Poly, IsStatic: true", "Sliced"}}) {
+        const Picture picture = Compare(kind, "", "rotation: [0, 0, 30]",
+                                        fmt::format("Sprite: {{ Texture: Visuals/Square.svg, PixelsPerUnit: 1, Pivot: "
+                                                    "[0.25, 0.5] }}, DrawMode: {}, Size: [6, 2]",
+                                                    mode));
+        EXPECT_GT(picture.Drawn, 1000) << kind << " " << mode;
+        EXPECT_LE(picture.Missed, picture.Drawn / 40) << kind << " " << mode;
+        EXPECT_LE(picture.Extra, picture.Drawn / 40) << kind << " " << mode;
+    }
+}
+
+TEST_F(ColliderShapesTest, APolygonIsWhatIsDrawn) {
+    for (const auto& [parentPose, pose] : Poses) {
+        const Picture picture = Compare("Poly, IsStatic: true", parentPose, pose);
+        const int edge = picture.Drawn / 40;
+        EXPECT_GT(picture.Drawn, 1000) << parentPose << " " << pose;
+        EXPECT_LE(picture.Missed, edge) << parentPose << " " << pose;
+        EXPECT_LE(picture.Extra, edge) << parentPose << " " << pose;
     }
 }
 
