@@ -119,7 +119,7 @@ TEST_F(ShippedGameTest, TheLevelTurnsAndFitsWithATurnedContainer) {
     driver.OpenLevel(8);
     const ZepGame& game = driver.Game();
     Engine::Transform& container = driver.Widget("Container").GetTransform();
-    for (const float degrees : {0.0f, 30.0f, 90.0f}) {
+    for (const float degrees : {0.0f, 30.0f, 90.0f, 180.0f}) {
         container.SetLocalRotation(glm::angleAxis(glm::radians(degrees), Engine::Vec3(0, 0, 1)));
         Step(2);
         const auto corners = driver.Widget("Container").GetComponent<Engine::RectTransform>()->WorldCorners();
