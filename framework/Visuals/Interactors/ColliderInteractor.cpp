@@ -63,7 +63,7 @@ WorldOutline CornersInWorld(const Rect& rect, const Transform& transform) {
 }
 
 /// The eight corners of a renderer's box, seen along z.
-Path2D CornersInWorld(const Engine::Bounds& bounds, const Transform& transform) {
+Path2D BoxCornersInWorld(const Engine::Bounds& bounds, const Transform& transform) {
     Path2D points;
     for (int corner = 0; corner < 8; ++corner) {
         const Engine::Vec3 share((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
@@ -81,7 +81,7 @@ WorldOutline WorldOutlineOfLooks(ObjectRef object) {
         return CornersInWorld(Rect::FromMinMax(corner, corner + size), object->GetTransform());
     }
     if (const auto* renderer = object.GetComponent<Engine::Renderer>()) {
-        return {CornersInWorld(renderer->LocalBounds(), object->GetTransform()), false};
+        return {BoxCornersInWorld(renderer->LocalBounds(), object->GetTransform()), false};
     }
     if (auto* widget = object.GetComponent<Engine::RectTransform>()) {
         const auto corners = widget->WorldCorners();
@@ -114,8 +114,8 @@ float RadiusAbout(const Vec2& center, const WorldOutline& outline) {
 
 struct LocalMeasure {
     Rect Area;
-    float Radius =
-        0;  ///< In the space's units of a circle collider, which the greatest stretch of its scale makes round.
+    /// In the units of a circle collider in the space, which the greatest stretch of the space's scale keeps round.
+    float Radius = 0;
 };
 
 /// The source's outline is bounded in `space`, so that a box there covers what is drawn at any turn, mirror or scale.
