@@ -116,7 +116,8 @@ void ParticleSystem::BeginNextCycle() {
     // The frame ran past the cycle's end: that time belongs to the cycles after it, so that every cycle lasts Duration
     // seconds at any frame rate. A frame longer than a cycle runs whole cycles, of which the room limits what is seen.
     const float overshoot = mCycleTime - Duration;
-    const int wholeCycles = static_cast<int>(std::min(std::floor(overshoot / Duration), float(ParticleLimit)));
+    const int wholeCycles =
+        static_cast<int>(std::min(std::floor(overshoot / Duration), static_cast<float>(ParticleLimit)));
     for (int cycle = 0; cycle < wholeCycles; ++cycle) SpawnBursts(0, Duration);
     mCycleTime = std::fmod(overshoot, Duration);
     SpawnBursts(0, mCycleTime);
