@@ -26,11 +26,6 @@ Path2D CornersOf(const Rect& rect) {
     return {rect.Min(), {rect.XMax(), rect.Y}, rect.Max(), {rect.X, rect.YMax()}};
 }
 
-Path2D InWorld(Path2D points, const Transform& transform) {
-    for (Vec2& point : points) point = transform.PointToWorld({point, 0});
-    return points;
-}
-
 /// There is at least one point.
 Rect BoundsOf(const Path2D& points) {
     Vec2 min = points.front();
@@ -42,24 +37,33 @@ Rect BoundsOf(const Path2D& points) {
     return Rect::FromMinMax(min, max);
 }
 
+/// What an object shows: the corners of a rectangle or any points around it, in the plane of an object's space.
+struct Outline {
+    Path2D Points;
+    bool IsRectangle = false;          ///< Four corners in turn, so that its diagonals meet at its centre.
+    const Transform* Space = nullptr;  ///< Where the points are given; the world when none.
+
+    /// The points in the xy plane of `space`, or in the world for none. Those of the same space are taken as they are,
+    /// so that an object measured in its own space gets its own numbers.
+    Path2D In(const Transform* space) const {
+        if (space == Space) return Points;
+        Path2D moved = Points;
+        for (Vec2& point : moved) {
+            const Vec2 world = Space ? Vec2(Space->PointToWorld({point, 0})) : point;
+            point = space ? Vec2(space->PointToLocal({world, space->Position().z})) : world;
+        }
+        return moved;
+    }
+};
+
 /// Of all its paths; none without a polygon.
-Path2D WorldPointsOf(const PolygonCollider2D* polygon) {
+Outline OutlineOf(const PolygonCollider2D* polygon) {
     if (!polygon) return {};
     Path2D points;
     for (const Path2D& path : polygon->Paths()) {
         for (const Vec2& point : path) points.push_back(point + polygon->Offset);
     }
-    return InWorld(std::move(points), polygon->GetTransform());
-}
-
-/// What an object shows, as points in the world: the corners of a rectangle, or any points around it.
-struct WorldOutline {
-    Path2D Points;
-    bool IsRectangle = false;  ///< Four corners in turn, so that its diagonals meet at its centre.
-};
-
-WorldOutline CornersInWorld(const Rect& rect, const Transform& transform) {
-    return {InWorld(CornersOf(rect), transform), true};
+    return {std::move(points), false, &polygon->GetTransform()};
 }
 
 /// The eight corners of a renderer's box, seen along z.
@@ -72,13 +76,13 @@ Path2D BoxCornersInWorld(const Engine::Bounds& bounds, const Transform& transfor
     return points;
 }
 
-WorldOutline WorldOutlineOfLooks(ObjectRef object) {
+Outline OutlineOfLooks(ObjectRef object) {
     if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>(); renderer && renderer->Sprite) {
         // A sliced or tiled sprite is drawn at the renderer's size, a simple one at its own.
         const bool isSimple = renderer->DrawMode == Engine::SpriteDrawMode::Simple;
         const Vec2 size = isSimple ? renderer->Sprite->Size() : renderer->Size();
         const Vec2 corner = -renderer->Sprite->Pivot() * size;
-        return CornersInWorld(Rect::FromMinMax(corner, corner + size), object->GetTransform());
+        return {CornersOf(Rect::FromMinMax(corner, corner + size)), true, &object->GetTransform()};
     }
     if (const auto* renderer = object.GetComponent<Engine::Renderer>()) {
         return {BoxCornersInWorld(renderer->LocalBounds(), object->GetTransform()), false};
@@ -91,22 +95,19 @@ WorldOutline WorldOutlineOfLooks(ObjectRef object) {
 }
 
 /// The shape that SeekWorldRectAndRadiusOf goes by; no points when there is none.
-WorldOutline WorldOutlineOf(ObjectRef object) {
+Outline OutlineOf(ObjectRef object) {
     const auto* surface = object.GetComponent<RectSurface>();
     if (surface && surface->Rect.Width > 0 && surface->Rect.Height > 0) {
-        return CornersInWorld(surface->Rect, surface->GetTransform());
+        return {CornersOf(surface->Rect), true, &surface->GetTransform()};
     }
-    Path2D points = WorldPointsOf(object.GetComponent<PolygonCollider2D>());
-    if (!points.empty()) return {std::move(points), false};
-    return WorldOutlineOfLooks(object);
+    Outline polygon = OutlineOf(object.GetComponent<PolygonCollider2D>());
+    if (!polygon.Points.empty()) return polygon;
+    return OutlineOfLooks(object);
 }
 
-/// The radius of the circle about `center` that holds the outline.
-float RadiusAbout(const Vec2& center, const WorldOutline& outline) {
-    const Path2D& points = outline.Points;
-    if (outline.IsRectangle) {
-        return std::max(glm::distance(points[0], points[2]), glm::distance(points[1], points[3])) / 2;
-    }
+/// The radius of the circle about `center` that holds the points, all in the world.
+float RadiusAbout(const Vec2& center, const Path2D& points, bool isRectangle) {
+    if (isRectangle) return std::max(glm::distance(points[0], points[2]), glm::distance(points[1], points[3])) / 2;
     float radius = 0;
     for (const Vec2& point : points) radius = std::max(radius, glm::distance(point, center));
     return radius;
@@ -121,12 +122,11 @@ struct LocalMeasure {
 /// The source's outline is bounded in `space`, so that a box there covers what is drawn at any turn, mirror or scale.
 /// What cannot be measured is a point at the origin of `space`, and not at that of the world.
 LocalMeasure MeasureIn(const Transform& space, ObjectRef source) {
-    const WorldOutline outline = WorldOutlineOf(source);
+    const Outline outline = OutlineOf(source);
     if (outline.Points.empty()) return {};
-    Path2D points = outline.Points;
-    for (Vec2& point : points) point = space.PointToLocal({point, space.Position().z});
-    const Rect area = BoundsOf(points);
-    const float worldRadius = RadiusAbout(space.PointToWorld({area.Center(), 0}), outline);
+    const Rect area = BoundsOf(outline.In(&space));
+    const float worldRadius =
+        RadiusAbout(space.PointToWorld({area.Center(), 0}), outline.In(nullptr), outline.IsRectangle);
     const Engine::Vec3 stretch = glm::abs(space.WorldScale());
     const float greatestStretch = std::max(stretch.x, std::max(stretch.y, stretch.z));
     return {area, greatestStretch > 0 ? worldRadius / greatestStretch : 0};
@@ -181,9 +181,10 @@ void ColliderInteractor::StartColliders(bool isMeasuringSizeOnPoly) {
 }
 
 void ColliderInteractor::SeekWorldRectAndRadiusOf(ObjectRef object, Rect& rect, float& radius) {
-    const WorldOutline outline = WorldOutlineOf(object);
-    rect = outline.Points.empty() ? Rect() : BoundsOf(outline.Points);
-    radius = outline.Points.empty() ? 0 : RadiusAbout(rect.Center(), outline);
+    const Outline outline = OutlineOf(object);
+    const Path2D points = outline.In(nullptr);
+    rect = points.empty() ? Rect() : BoundsOf(points);
+    radius = points.empty() ? 0 : RadiusAbout(rect.Center(), points, outline.IsRectangle);
 }
 
 void ColliderInteractor::OnComponentIsLoading() {

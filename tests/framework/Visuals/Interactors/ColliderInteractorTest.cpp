@@ -385,6 +385,18 @@ TEST_F(ColliderShapesTest, APolygonIsWhatIsDrawn) {
     }
 }
 
+// Measured in its own space, a turned square keeps its own numbers: 4 by 4 about its centre, and a circle through its
+// corners, which a scale of 1.5 by 0.5 draws 6 by 2, so sqrt(10) in the world and sqrt(10) / 1.5 in its own units.
+TEST_F(ColliderShapesTest, AShapeOfItsOwnKeepsItsOwnNumbers) {
+    Compare("Box", "", "rotation: [0, 0, 30]");
+    const auto& box = ComponentAt<Engine::BoxCollider2D>("Parent/It");
+    EXPECT_EQ(box.Size, Vec2(4, 4));
+    EXPECT_EQ(box.Offset, Vec2(0, 0));
+
+    Compare("Circle", "", "rotation: [0, 0, 30], scale: [1.5, 0.5, 1]");
+    EXPECT_FLOAT_EQ(ComponentAt<Engine::CircleCollider2D>("Parent/It").Radius, std::sqrt(10.0f) / 1.5f);
+}
+
 TEST_F(ColliderShapesTest, ACircleHoldsWhatIsDrawnAndNoMore) {
     for (const auto& [parentPose, pose] : Poses) {
         const Picture picture = Compare("Circle", parentPose, pose);
