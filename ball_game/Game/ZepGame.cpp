@@ -210,7 +210,8 @@ void ZepGame::FitLevelIntoFrame(const Engine::Vec3& framePos, const Engine::Quat
     const Vec2 windowCenter{mGridInPlayX0 + mGridInPlayWidth / 2, mGridInPlayY1 - mGridInPlayHeight / 2};
     const Vec2 offset = frameLocalArea.Center() * frameScale - windowCenter * scale;
 
-    ItemsT->SetPosition(framePos + Engine::Vec3(offset, -DistanceBeforeFrame));
+    // The offset lies in the frame's plane, which turns with it.
+    ItemsT->SetPosition(framePos + frameRotation * Engine::Vec3(offset, -DistanceBeforeFrame));
     ItemsT->SetRotation(frameRotation);
     ItemsT->SetLocalScale({scale, scale, 1});
 }

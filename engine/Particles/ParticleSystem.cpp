@@ -91,17 +91,36 @@ void ParticleSystem::Emit(float seconds) {
     mCycleTime += seconds;
     const bool hasEnded = !(mCycleTime < Duration);
 
-    for (const ParticleBurst& burst : Bursts) {
-        if (burst.Time >= from && burst.Time < mCycleTime) Spawn(burst.Count);
-    }
+    SpawnBursts(from, mCycleTime);
     const float emittingSeconds = IsLooping ? seconds : Clamp(Duration - from, 0.0f, seconds);
     mOwed += Clamp<float>(EmissionRate.Draw(mRandom) * emittingSeconds, 0, ParticleLimit);
     Spawn(FloorToInt(mOwed));
     mOwed -= std::floor(mOwed);
 
     if (!hasEnded) return;
-    mCycleTime = 0;
     mIsEmitting = IsLooping;
+    if (IsLooping && Duration > 0) {
+        BeginNextCycle();
+    } else {
+        mCycleTime = 0;
+    }
+}
+
+void ParticleSystem::SpawnBursts(float from, float to) {
+    for (const ParticleBurst& burst : Bursts) {
+        if (burst.Time >= from && burst.Time < to) Spawn(burst.Count);
+    }
+}
+
+void ParticleSystem::BeginNextCycle() {
+    // The frame ran past the cycle's end: that time belongs to the cycles after it, so that every cycle lasts Duration
+    // seconds at any frame rate. A frame longer than a cycle runs whole cycles, of which the room limits what is seen.
+    const float overshoot = mCycleTime - Duration;
+    const int wholeCycles =
+        static_cast<int>(std::min(std::floor(overshoot / Duration), static_cast<float>(ParticleLimit)));
+    for (int cycle = 0; cycle < wholeCycles; ++cycle) SpawnBursts(0, Duration);
+    mCycleTime = std::fmod(overshoot, Duration);
+    SpawnBursts(0, mCycleTime);
 }
 
 void ParticleSystem::Spawn(int count) {

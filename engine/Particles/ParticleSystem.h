@@ -52,6 +52,10 @@ private:
     void Step(float seconds);
     void Move(float seconds);
     void Emit(float seconds);
+    /// The bursts whose time in the cycle lies in [from, to).
+    void SpawnBursts(float from, float to);
+    /// A looping system starts its next cycle with the time that the last frame ran past the end.
+    void BeginNextCycle();
     void Spawn(int count);
     Vec3 DrawDirection();
     float WorldScale() const;

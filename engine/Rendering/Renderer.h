@@ -32,6 +32,8 @@ public:
 
     /// A box in the world around what it draws.
     Engine::Bounds Bounds() const;
+    /// The same in the object's own space, which a turned object keeps tight.
+    virtual Engine::Bounds LocalBounds() const { return {}; }
 
     static void Describe(Fields<Renderer>& fields);
 
@@ -44,9 +46,6 @@ protected:
     virtual void Submit(DrawList& list) = 0;
     /// An overlay is drawn once, after all cameras and whatever its layer, with world x and y as screen pixels.
     virtual bool IsOverlay() const { return false; }
-    /// In the object's own space.
-    virtual Engine::Bounds LocalBounds() const { return {}; }
-
     /// A sub-mesh at the object's pose, with the material (the last, when there are too few) and properties for it.
     DrawItem ItemFor(const Mesh& mesh, int subMesh = 0) const;
 

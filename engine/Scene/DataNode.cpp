@@ -112,8 +112,12 @@ double DataNode::AsDouble() const {
 
 float DataNode::AsFloat() const {
     const double number = AsDouble();
-    if (std::abs(number) > std::numeric_limits<float>::max()) FailExpecting("a smaller number");
-    return static_cast<float>(number);
+    if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+    // The printed largest float, 3.4028235e+38, lies just above it and still rounds to it: read the text as a
+    // float itself, which refuses only what rounds beyond every finite float.
+    const std::optional<float> rounded = ParseNumber<float>(mText);
+    if (!rounded) FailExpecting("a smaller number");
+    return *rounded;
 }
 
 const std::string& DataNode::AsText() const {

@@ -90,6 +90,8 @@ public:
 
     // Conversions.
 
+    /// The smallest rectangle along the world's axes that holds `rt` as it is drawn, whatever its turn, its mirroring
+    /// and the scales above it.
     Engine::Rect GetWorldRect(Engine::RectTransform& rt);
     /// Where the main camera shows a world position, measured from the corner of `rt` or else of this object.
     Engine::Vec3 TransformNonUIToUI(const Engine::Vec3& posNonUI, Engine::RectTransform* rt = nullptr);

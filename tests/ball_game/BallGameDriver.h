@@ -146,9 +146,10 @@ public:
         return std::ranges::count(Game().Items(), Zep::ZepItem::Types::Base, [](auto item) { return item->Type; });
     }
 
-private:
+    /// Where the main camera shows a world point.
     static Engine::Vec2 PixelOf(const Engine::Vec3& world) { return Engine::Camera::Main()->WorldToScreenPoint(world); }
 
+private:
     std::optional<float> BestLanding() {
         const Zep::ZepGame& game = Game();
         std::optional<float> best;

@@ -3,6 +3,7 @@
 #include "ball_game/UI/LevelPage/ZepLevelPage.h"
 #include "ball_game/UI/LevelSelectorPage/LevelSelectorLayer.h"
 #include "engine/Widgets/Button.h"
+#include "engine/Widgets/RectTransform.h"
 #include "engine/Widgets/Slider.h"
 #include "framework/Visuals/Sprites/LettraSprite.h"
 #include "tests/Support/AllocationCounter.h"
@@ -110,6 +111,25 @@ TEST_F(ShippedGameTest, TheLevelFitsAndThePointerSteersOnEveryScreenAfterAResize
         EXPECT_NEAR(game.Player()->TopPos.x, target, 0.01f);
         EXPECT_NEAR(game.Player()->GridPos.x, target, 0.5f);
         driver.Click("Refresh");
+    }
+}
+
+// The camera shows the play window's top corners at the turned container's.
+TEST_F(ShippedGameTest, TheLevelTurnsAndFitsWithATurnedContainer) {
+    driver.OpenLevel(8);
+    const ZepGame& game = driver.Game();
+    Engine::Transform& container = driver.Widget("Container").GetTransform();
+    for (const float degrees : {0.0f, 30.0f, 90.0f, 180.0f}) {
+        container.SetLocalRotation(glm::angleAxis(glm::radians(degrees), Engine::Vec3(0, 0, 1)));
+        Step(2);
+        const auto corners = driver.Widget("Container").GetComponent<Engine::RectTransform>()->WorldCorners();
+        const float left = game.GridInPlayX0();
+        const float right = left + game.GridInPlayWidth();
+        EXPECT_LT(glm::distance(driver.PixelOfPlace({left, game.GridInPlayY1()}), driver.PixelOf(corners[1])), 0.5f)
+            << degrees;
+        EXPECT_LT(glm::distance(driver.PixelOfPlace({right, game.GridInPlayY1()}), driver.PixelOf(corners[2])), 0.5f)
+            << degrees;
+        EXPECT_NEAR(game.GridInPlayHeightReal(), game.GridInPlayHeight(), 0.01f) << degrees;
     }
 }
 

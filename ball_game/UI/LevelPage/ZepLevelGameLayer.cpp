@@ -23,7 +23,10 @@ void ZepLevelGameLayer::RefreshGameContainer() {
     mFittedRect = GetWorldRect(*ContainerT);
     const Engine::Transform& container = ContainerT->GetTransform();
     const Engine::Vec3 center = Engine::Vec3(mFittedRect.Center(), container.Position().z) + ContainingOffset;
-    const Engine::Vec2 half = mFittedRect.Size() / 2.0f;
+    // The level turns with the container, so it fills the container's own shape and not the upright box around it.
+    const Engine::Rect own = ContainerT->LocalRect();
+    const Engine::Vec2 half =
+        Engine::Vec2(own.Width, own.Height) * glm::abs(Engine::Vec2(container.WorldScale())) / 2.0f;
     Game->FitLevelIntoFrame(center, container.Rotation(), 1, Engine::Rect::FromMinMax(-half, half));
 }
 

@@ -108,10 +108,11 @@ public:
 
     // These give the `t` of the nearest cached sample, or -1 without lines.
     float GetNearestToPoint(const Engine::Vec3& point);
+    /// Nearest in the world, whatever the sprite's turn, scale and parents.
     float GetNearestToWorldPoint(const Engine::Vec3& point);
     /// Nearest to the plane; with `isOnPlane`, nearest to `point` as seen along the normal.
     float GetNearestToPlane(const Engine::Vec3& point, const Engine::Vec3& normal, bool isOnPlane);
-    /// Only the point is in the world: the normal stays in the sprite's space.
+    /// The same with the plane, its point and its normal, in the world.
     float GetNearestToWorldPlane(const Engine::Vec3& point, const Engine::Vec3& normal, bool isOnPlane);
 
     static void Describe(Engine::Fields<BezierMeshSprite>& fields);

@@ -146,7 +146,9 @@ float BezierMeshSprite::GetNearestToPoint(const Vec3& point) {
 }
 
 float BezierMeshSprite::GetNearestToWorldPoint(const Vec3& point) {
-    return GetNearestToPoint(GetTransform().PointToLocal(point));
+    // Measured in the world, since a scaled or parented sprite stretches local distances unevenly.
+    const Engine::Transform& transform = GetTransform();
+    return FindNearest([&](const Vec3& entry) { return SquaredLength(transform.PointToWorld(entry) - point); });
 }
 
 float BezierMeshSprite::GetNearestToPlane(const Vec3& point, const Vec3& normal, bool isOnPlane) {
@@ -157,7 +159,13 @@ float BezierMeshSprite::GetNearestToPlane(const Vec3& point, const Vec3& normal,
 }
 
 float BezierMeshSprite::GetNearestToWorldPlane(const Vec3& point, const Vec3& normal, bool isOnPlane) {
-    return GetNearestToPlane(GetTransform().PointToLocal(point), normal, isOnPlane);
+    // The plane lies in the world, its normal too: the cache is brought out to it.
+    const Engine::Transform& transform = GetTransform();
+    return FindNearest([&](const Vec3& entry) {
+        const Vec3 worldEntry = transform.PointToWorld(entry);
+        const float height = glm::dot(normal, worldEntry - point);
+        return isOnPlane ? SquaredLength(worldEntry - normal * height - point) : std::abs(height);
+    });
 }
 
 }  // namespace Corvand::Visuals

@@ -26,11 +26,6 @@ Path2D CornersOf(const Rect& rect) {
     return {rect.Min(), {rect.XMax(), rect.Y}, rect.Max(), {rect.X, rect.YMax()}};
 }
 
-Path2D InWorld(Path2D points, const Transform& transform) {
-    for (Vec2& point : points) point = transform.PointToWorld({point, 0});
-    return points;
-}
-
 /// There is at least one point.
 Rect BoundsOf(const Path2D& points) {
     Vec2 min = points.front();
@@ -42,46 +37,99 @@ Rect BoundsOf(const Path2D& points) {
     return Rect::FromMinMax(min, max);
 }
 
+/// What an object shows: the corners of a rectangle or any points around it, in the plane of an object's space.
+struct Outline {
+    Path2D Points;
+    bool IsRectangle = false;          ///< Four corners in turn, so that its diagonals meet at its centre.
+    const Transform* Space = nullptr;  ///< Where the points are given; the world when none.
+
+    /// The points in the xy plane of `space`, or in the world for none. Those of the same space are taken as they are,
+    /// so that an object measured in its own space gets its own numbers.
+    Path2D In(const Transform* space) const {
+        if (space == Space) return Points;
+        Path2D moved = Points;
+        for (Vec2& point : moved) {
+            const Vec2 world = Space ? Vec2(Space->PointToWorld({point, 0})) : point;
+            point = space ? Vec2(space->PointToLocal({world, space->Position().z})) : world;
+        }
+        return moved;
+    }
+};
+
 /// Of all its paths; none without a polygon.
-Path2D WorldPointsOf(const PolygonCollider2D* polygon) {
+Outline OutlineOf(const PolygonCollider2D* polygon) {
     if (!polygon) return {};
     Path2D points;
     for (const Path2D& path : polygon->Paths()) {
         for (const Vec2& point : path) points.push_back(point + polygon->Offset);
     }
-    return InWorld(std::move(points), polygon->GetTransform());
+    return {std::move(points), false, &polygon->GetTransform()};
 }
 
-Rect WorldRectOfLooks(ObjectRef object) {
+/// The eight corners of a renderer's box, seen along z.
+Path2D BoxCornersInWorld(const Engine::Bounds& bounds, const Transform& transform) {
+    Path2D points;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 share((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        points.emplace_back(transform.PointToWorld(bounds.Center + share * bounds.Extents));
+    }
+    return points;
+}
+
+Outline OutlineOfLooks(ObjectRef object) {
     if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>(); renderer && renderer->Sprite) {
-        const Vec2 size = renderer->Sprite->Size();
+        // A sliced or tiled sprite is drawn at the renderer's size, a simple one at its own.
+        const bool isSimple = renderer->DrawMode == Engine::SpriteDrawMode::Simple;
+        const Vec2 size = isSimple ? renderer->Sprite->Size() : renderer->Size();
         const Vec2 corner = -renderer->Sprite->Pivot() * size;
-        return BoundsOf(InWorld(CornersOf(Rect::FromMinMax(corner, corner + size)), object->GetTransform()));
+        return {CornersOf(Rect::FromMinMax(corner, corner + size)), true, &object->GetTransform()};
     }
     if (const auto* renderer = object.GetComponent<Engine::Renderer>()) {
-        return Rect::FromMinMax(renderer->Bounds().Min(), renderer->Bounds().Max());
+        return {BoxCornersInWorld(renderer->LocalBounds(), object->GetTransform()), false};
     }
     if (auto* widget = object.GetComponent<Engine::RectTransform>()) {
         const auto corners = widget->WorldCorners();
-        return Rect::FromMinMax(corners[0], corners[2]);
+        return {{corners[0], corners[1], corners[2], corners[3]}, true};
     }
     return {};
 }
 
+/// The shape that SeekWorldRectAndRadiusOf goes by; no points when there is none.
+Outline OutlineOf(ObjectRef object) {
+    const auto* surface = object.GetComponent<RectSurface>();
+    if (surface && surface->Rect.Width > 0 && surface->Rect.Height > 0) {
+        return {CornersOf(surface->Rect), true, &surface->GetTransform()};
+    }
+    Outline polygon = OutlineOf(object.GetComponent<PolygonCollider2D>());
+    if (!polygon.Points.empty()) return polygon;
+    return OutlineOfLooks(object);
+}
+
+/// The radius of the circle about `center` that holds the points, all in the world.
+float RadiusAbout(const Vec2& center, const Path2D& points, bool isRectangle) {
+    if (isRectangle) return std::max(glm::distance(points[0], points[2]), glm::distance(points[1], points[3])) / 2;
+    float radius = 0;
+    for (const Vec2& point : points) radius = std::max(radius, glm::distance(point, center));
+    return radius;
+}
+
 struct LocalMeasure {
     Rect Area;
+    /// In the units of a circle collider in the space, which the greatest stretch of the space's scale keeps round.
     float Radius = 0;
 };
 
+/// The source's outline is bounded in `space`, so that a box there covers what is drawn at any turn, mirror or scale.
 /// What cannot be measured is a point at the origin of `space`, and not at that of the world.
 LocalMeasure MeasureIn(const Transform& space, ObjectRef source) {
-    Rect rect;
-    float radius = 0;
-    ColliderInteractor::SeekWorldRectAndRadiusOf(source, rect, radius);
-    if (rect == Rect()) return {};
-    const Vec2 corner = space.PointToLocal({rect.Min(), space.Position().z});
-    const Vec2 size = space.VectorToLocal({rect.Size(), 0});
-    return {{corner.x, corner.y, size.x, size.y}, glm::length(Vec2(space.VectorToLocal({radius, 0, 0})))};
+    const Outline outline = OutlineOf(source);
+    if (outline.Points.empty()) return {};
+    const Rect area = BoundsOf(outline.In(&space));
+    const float worldRadius =
+        RadiusAbout(space.PointToWorld({area.Center(), 0}), outline.In(nullptr), outline.IsRectangle);
+    const Engine::Vec3 stretch = glm::abs(space.WorldScale());
+    const float greatestStretch = std::max(stretch.x, std::max(stretch.y, stretch.z));
+    return {area, greatestStretch > 0 ? worldRadius / greatestStretch : 0};
 }
 
 }  // namespace
@@ -133,17 +181,10 @@ void ColliderInteractor::StartColliders(bool isMeasuringSizeOnPoly) {
 }
 
 void ColliderInteractor::SeekWorldRectAndRadiusOf(ObjectRef object, Rect& rect, float& radius) {
-    const auto* surface = object.GetComponent<RectSurface>();
-    const bool hasSurface = surface && surface->Rect.Width > 0 && surface->Rect.Height > 0;
-    const Path2D points = hasSurface ? Path2D() : WorldPointsOf(object.GetComponent<PolygonCollider2D>());
-    if (points.empty()) {
-        rect = hasSurface ? surface->WorldRect() : WorldRectOfLooks(object);
-        radius = glm::length(rect.Size()) / 2;
-        return;
-    }
-    rect = BoundsOf(points);
-    radius = 0;
-    for (const Vec2& point : points) radius = std::max(radius, glm::distance(point, rect.Center()));
+    const Outline outline = OutlineOf(object);
+    const Path2D points = outline.In(nullptr);
+    rect = points.empty() ? Rect() : BoundsOf(points);
+    radius = points.empty() ? 0 : RadiusAbout(rect.Center(), points, outline.IsRectangle);
 }
 
 void ColliderInteractor::OnComponentIsLoading() {
@@ -191,8 +232,11 @@ void ColliderInteractor::LoseExclusivity(ColliderInteractorHolder& holder) {
 void ColliderInteractor::AddPolyCollider() {
     const auto* renderer = GetObject().GetComponent<Engine::SpriteRenderer>();
     std::vector<Path2D> paths;
-    if (renderer && renderer->Sprite) {
+    if (renderer && renderer->Sprite && renderer->DrawMode == Engine::SpriteDrawMode::Simple) {
         paths = Engine::TraceOutline(*renderer->Sprite);
+    } else if (renderer && renderer->Sprite) {
+        // The pixels are traced at the sprite's own size, so a sliced or tiled one gets the rectangle that it fills.
+        paths = {CornersOf(MeasureIn(GetTransform(), &GetObject()).Area)};
     } else {
         paths = {CornersOf(MeasureIn(GetTransform(), ShapeSource).Area)};
     }

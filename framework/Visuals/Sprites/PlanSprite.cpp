@@ -36,7 +36,8 @@ void PlanSprite::RefreshPlan() {
     projection.Height = std::max(mProjectionCenter.z - position.z, 0.0f);
     projection.Position =
         (IsPositionProjected ? ProjectPoint(position) : position) + projection.Height * PositionOffsetByZ;
-    projection.Scale = IsScaleProjected ? ProjectSize(Projected().LocalScale(), projection.Position.z) : Vec2(1);
+    // Only the growth: the faces and the shadow take the object's own scale from its world scale below.
+    projection.Scale = IsScaleProjected ? ProjectSize(Vec2(1), projection.Position.z) : Vec2(1);
 
     const bool facesViewer = (Projected().Rotation() * Vec3(0, 0, -1)).z < 0;
     const bool showsForward = ForwardSprite && (facesViewer || !BackSprite);

@@ -17,8 +17,9 @@ public:
     Engine::Vec3 LocalMax() const { return {Rect.Max(), 0}; }
     Engine::Vec3 WorldMin() const { return GetTransform().PointToWorld(LocalMin()); }
     Engine::Vec3 WorldMax() const { return GetTransform().PointToWorld(LocalMax()); }
-    /// From WorldMin to WorldMax, so a mirrored or turned object can give a negative size.
-    Engine::Rect WorldRect() const { return Engine::Rect::FromMinMax(WorldMin(), WorldMax()); }
+    /// The smallest rectangle along the world's axes that holds the four corners, so that it has the surface's place
+    /// and a size of at least 0 however the object is turned, mirrored or scaled. Depth is left out.
+    Engine::Rect WorldRect() const;
 
     static void Describe(Engine::Fields<RectSurface>& fields) {
         fields.Inherit<LoadableComponent>();

@@ -1,5 +1,7 @@
 // Proves every shipped level, with real physics and taps on the screen.
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,9 @@ using namespace Engine;
 using Outcomes = LevelRun::Outcomes;
 
 constexpr int FirstLevelThatCanBeLost = 4;
+
+/// The windows in which every level is proved: tall, taller, nearly square and wide.
+constexpr std::array<Vec2i, 4> ProvedWindows{{{540, 960}, {540, 1200}, {768, 1024}, {1280, 720}}};
 
 class Level : public SceneTest, public testing::WithParamInterface<int> {
 protected:
@@ -83,9 +88,10 @@ TEST_P(Level, StandsStillWhenUntouched) {
 }
 
 TEST_P(Level, SolutionIsPerfectAtEveryFrameRateAndInEveryWindow) {
-    const std::pair<int, Vec2i> settings[] = {
-        {60, {540, 960}}, {30, {540, 1200}}, {120, {768, 1024}}, {60, {1280, 720}}};
-    for (const auto& [rate, screen] : settings) {
+    const std::array<int, ProvedWindows.size()> rates{60, 30, 120, 60};
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        const int rate = rates[i];
+        const Vec2i screen = ProvedWindows[i];
         FrameSeconds = 1.0f / rate;
         Device().SetScreenSize(screen);
         EXPECT_EQ(PlayOut(Stored("solution")), "Perfect")
@@ -105,10 +111,13 @@ TEST_P(Level, SolutionForgivesTapsATenthOfASecondOff) {
 class LaterLevel : public Level {};
 
 TEST_P(LaterLevel, CarelessPlayMissesPerfectAlikeInEveryWindow) {
+    Device().SetScreenSize(ProvedWindows[0]);
     const std::string outcome = PlayOut(Stored("careless"));
     EXPECT_THAT(outcome, testing::AnyOf("Failed", "Ready")) << TargetPlaces();
-    Device().SetScreenSize({1280, 720});
-    EXPECT_EQ(PlayOut(Stored("careless")), outcome) << TargetPlaces();
+    for (const Vec2i& screen : ProvedWindows | std::views::drop(1)) {
+        Device().SetScreenSize(screen);
+        EXPECT_EQ(PlayOut(Stored("careless")), outcome) << "at " << ToString(Vec2(screen)) << ";" << TargetPlaces();
+    }
 }
 
 TEST_P(Level, RandomPlayMeetsNoDeadEnd) {

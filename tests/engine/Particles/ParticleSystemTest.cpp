@@ -51,6 +51,32 @@ TEST_F(ParticleSystemTest, ALoopKeepsToItsLimitUntilItIsStoppedOrSwitchedOff) {
     EXPECT_FALSE(system.IsAlive());
 }
 
+// Cycles of a quarter of a second begin at 0, 0.25, ..., 9.75: forty in the frames of the first ten seconds but the
+// last, at any frame rate. Cycles shorter than a frame still run whole: 0.04 s cycles in 9.9 s are 248.
+TEST_F(ParticleSystemTest, ALoopsCyclesKeepTheirLengthAtAnyFrameRate) {
+    struct Case {
+        int FramesPerSecond;
+        std::string Settings;
+        std::size_t Particles;
+    };
+    const std::string oneBurst = "Duration: 0.25, Bursts: [{ Count: 1 }]";
+    const Case cases[] = {
+        {10, oneBurst, 40},
+        {30, oneBurst, 40},
+        {60, oneBurst, 40},
+        {120, oneBurst, 40},
+        {30, "Duration: 0.25, Bursts: [{ Count: 1 }, { Time: 0.2, Count: 2 }]", 120},
+        {10, "Duration: 0.04, Bursts: [{ Count: 1 }]", 248},
+    };
+    for (const Case& test : cases) {
+        Restart();
+        FrameSeconds = 1.0f / static_cast<float>(test.FramesPerSecond);
+        ParticleSystem& system = Load("IsLooping: true, Lifetime: 100, MaxParticles: 10000, " + test.Settings);
+        Step(10 * test.FramesPerSecond - 1);
+        EXPECT_EQ(system.Particles().size(), test.Particles) << test.FramesPerSecond << " a second, " << test.Settings;
+    }
+}
+
 TEST_F(ParticleSystemTest, ThrowsItsPaletteThroughTheObjectsCone) {
     ParticleSystem& system =
         Load("Bursts: [{ Count: 200 }], Spread: 30, Speed: 2, StartColor: { OneOf: [[1, 0, 0], [0, 0, 1]] }",

@@ -3,6 +3,7 @@
 #include "engine/Widgets/Canvas.h"
 #include "engine/Widgets/RectTransform.h"
 #include "framework/Panel/ContentScaler.h"
+#include "tests/Support/Drawing.h"
 #include "tests/framework/Panel/PanelFixture.h"
 
 namespace Corvand::Panel {
@@ -10,7 +11,12 @@ namespace {
 
 using Engine::Vec2;
 using Engine::Vec3;
+using Engine::Vec4;
 using PanelCanvasTest = PanelFixture;
+
+Vec4 Numbers(const Engine::Rect& rect) {
+    return {rect.Min(), rect.Size()};
+}
 
 TEST_F(PanelCanvasTest, RefusesTwoLayersOfOneSafeName) {
     EXPECT_THAT([&] { Load("", "{ name: Menu, LayerPanel: ~ }, { name: ' MENU ', LayerPanel: ~ }"); },
@@ -55,6 +61,53 @@ TEST_F(PanelCanvasTest, MeasuresAWorldPositionFromARectanglesCorner) {
     const Vec3 inBox = Canvas().TransformNonUIToUI({0, 1, 7}, &ComponentAt<Engine::RectTransform>("UI/Box"));
     EXPECT_LT(glm::distance(onScreen, Vec3(540, 1152, 7)), 0.01f);
     EXPECT_LT(glm::distance(inBox, Vec3(100, 242, 7)), 0.01f);
+}
+
+/// The box around the lit pixels, in pixels, which are the world units of an overlay canvas.
+Engine::Rect LitBox(const Engine::Image& image) {
+    Vec2 min(Engine::Infinity);
+    Vec2 max(-Engine::Infinity);
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            if (image.At(x, y).R < 128) continue;
+            min = glm::min(min, Vec2(x, y));
+            max = glm::max(max, Vec2(x + 1, y + 1));
+        }
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+TEST_F(PanelCanvasTest, AWorldRectIsWhereTheRectangleIsDrawn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"scale: 0.5", ""},
+        {"ContentScaler: { ScaleMode: FitInDesign, DesignSize: [800, 400] }", ""},
+        {"", "rotation: [0, 0, 90]"},
+        {"", "rotation: [0, 0, 30]"},
+        {"", "scale: [-1, 0.5, 1]"},
+        {"rotation: [0, 0, 30], scale: 0.5", "scale: [2, 1, 1]"},
+        {"scale: [1.5, 0.5, 1]", "position: [40, 0, 0]"},
+    };
+    for (const auto& [parent, box] : cases) {
+        Restart();
+        RegisterComponents(Scene().Components());
+        Device().SetScreenSize({400, 200});
+        Testing::Drawing drawing;
+        const std::string boxFields = *box ? std::string(", ") + box : "";
+        Load(fmt::format(
+                 "{{ name: Parent, RectTransform: {{ Position: [-5, 2] }}{}, children: [{{ name: Box,"
+                 " RectTransform: {{ Anchor: 0.5, Position: [20, 10], Size: [100, 50] }}, CanvasImage: {{}}{} }}] }}",
+                 *parent ? std::string(", ") + parent : "", boxFields),
+             "", "CanvasDesignSize: [400, 200]");
+        LoadText("children: [{ position: [0, 0, -10], Camera: { IsOrthographic: true, Background: '#000000' } }]");
+        Step();
+        const Engine::Rect drawn = LitBox(drawing.Draw());
+        const Engine::Rect rect = Canvas().GetWorldRect(ComponentAt<Engine::RectTransform>("UI/Parent/Box"));
+        EXPECT_GT(drawn.Width, 10) << parent << " " << box;
+        // The lit box counts a pixel that the edge covers more than half.
+        EXPECT_LT(glm::distance(Numbers(rect), Numbers(drawn)), 2)
+            << parent << " " << box << ": " << ToString(rect) << " drawn " << ToString(drawn);
+    }
 }
 
 TEST_F(PanelCanvasTest, ContentScalerFitsOrCoversAndFollowsItsRectangle) {

@@ -202,6 +202,48 @@ TEST_F(BezierSprite, NearestQueriesFollowAMovedChain) {
     EXPECT_EQ(Path->GetNearestToPoint({21, 0, 0}), 0.5f);
 }
 
+// The truth is where the chain is drawn: its points through the sprite's transform, sampled densely.
+TEST_F(BezierSprite, WorldQueriesMeasureInTheWorld) {
+    Path->PointsDefined = {{.P = {2, 0, 0}}, {.P = {0, 0, 0}}, {.P = {0, 1, 0}}};
+    Path->LoadComponent();
+    auto& parent = Scene().CreateObject("Parent").GetTransform();
+    Path->GetTransform().SetParent(&parent, false);
+    const struct {
+        Vec3 ParentScale;
+        float ParentTurn;
+        Vec3 Scale;
+        float Turn;
+    } poses[] = {
+        {Vec3(1), 0, {1, 10, 1}, 0},  {Vec3(1), 0, {1, 10, 1}, 30},  {Vec3(1), 0, {-3, 1, 1}, 90},
+        {Vec3(1), 0, {2, -5, 1}, 30}, {{2, 0.5f, 1}, 0, Vec3(1), 0}, {Vec3(2), 30, {1, 4, 1}, 0},
+    };
+    const auto turn = [](float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)); };
+    for (const auto& pose : poses) {
+        parent.SetLocalScale(pose.ParentScale);
+        parent.SetLocalRotation(turn(pose.ParentTurn));
+        Path->GetTransform().SetLocalScale(pose.Scale);
+        Path->GetTransform().SetLocalRotation(turn(pose.Turn));
+        for (const Vec3& query : {Vec3(1.5f, 4, 0), Vec3(-3, 2, 0), Vec3(4, -1, 0), Vec3(0.5f, 0.5f, 0)}) {
+            float nearest = Engine::Infinity;
+            for (int i = 0; i <= 3000; ++i) {
+                nearest = std::min(nearest, glm::distance(Path->GetWorldPointAt(i / 3000.0f), query));
+            }
+            const float found = glm::distance(Path->GetWorldPointAt(Path->GetNearestToWorldPoint(query)), query);
+            // The cache samples each local unit 12 times, which stretches to under 1.1 units here.
+            EXPECT_NEAR(found, nearest, 0.6f) << query.x << ", " << query.y << " at turn " << pose.Turn;
+
+            const Vec3 normal = glm::normalize(Vec3(1, 2, 0));
+            float lowest = Engine::Infinity;
+            for (int i = 0; i <= 3000; ++i) {
+                lowest = std::min(lowest, std::abs(glm::dot(normal, Path->GetWorldPointAt(i / 3000.0f) - query)));
+            }
+            const float height =
+                glm::dot(normal, Path->GetWorldPointAt(Path->GetNearestToWorldPlane(query, normal, false)) - query);
+            EXPECT_NEAR(std::abs(height), lowest, 0.6f) << query.x << ", " << query.y << " at turn " << pose.Turn;
+        }
+    }
+}
+
 TEST_F(BezierSprite, LineMeshesComeBackWithTheirLayer) {
     Path->HasLineSeperatedMesh = true;
     Path->MeshLayerName = "Layer";

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/Physics/Collider2D.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "framework/Common/Toolkit/Destruction.h"
 #include "framework/Components.h"
 #include "framework/Visuals/Interactors/ColliderInteractorHolder.h"
+#include "tests/Support/Drawing.h"
 #include "tests/Support/SceneTest.h"
 
 using namespace Corvand::Visuals;
@@ -262,3 +264,144 @@ TEST_F(ColliderInteractorTest, CollidersAreFittedInTheObjectsOwnSpace) {
 }
 
 }  // namespace
+
+/// A white square of 4 by 4 units on black, drawn 20 pixels a unit, whose colliders are held against the picture.
+class ColliderShapesTest : public Testing::SceneTest {
+protected:
+    ColliderShapesTest() {
+        Corvand::RegisterComponents(Scene().Components());
+        Device().SetScreenSize({200, 200});
+    }
+
+    struct Picture {
+        int Drawn = 0;
+        int Missed = 0;  ///< Drawn, but not hit.
+        int Extra = 0;   ///< Hit, but not drawn.
+        int Beyond = 0;  ///< Hit, and farther from the drawing's centre than any drawn pixel, by more than a pixel.
+    };
+
+    /// Every pixel of the picture, tested against the shape collider at the world point that the camera shows there.
+    Picture Compare(const std::string& kind, const std::string& parentPose, const std::string& pose,
+                    const std::string& look = "Sprite: { Texture: Visuals/Square.svg, PixelsPerUnit: 1 }") {
+        Restart();
+        Corvand::RegisterComponents(Scene().Components());
+        Device().SetScreenSize({200, 200});
+        Testing::Drawing drawing;
+        LoadText(fmt::format(R"(
+children:
+  - {{ tag: Globals, Globals: {{}}, children: [{{ PlatformGlobals: {{}} }}] }}
+  - name: Camera
+    tag: MainCamera
+    position: [0, 0, -10]
+    Camera: {{ IsOrthographic: true, Clear: Color, Background: [0, 0, 0] }}
+    OrthoCamera: {{ ViewDesignSize: 10 }}
+  - name: Parent{}
+    children:
+      - {{ name: It{}, SpriteRenderer: {{ {} }}, ColliderInteractor: {{ Collider: {} }} }}
+)",
+                             parentPose.empty() ? "" : "\n    " + parentPose, pose.empty() ? "" : ", " + pose, look,
+                             kind));
+        Step();
+        const Engine::Image image = drawing.Draw();
+        const auto& camera = ComponentAt<Engine::Camera>("Camera");
+        const auto& interactor = ComponentAt<ColliderInteractor>("Parent/It");
+        Engine::Collider2D* shape = interactor.ShapeCollider();
+        if (!shape) shape = interactor.PolyCollider();
+
+        std::vector<Vec2> drawn;
+        std::vector<Vec2> hit;
+        for (int y = 0; y < image.Height; ++y) {
+            for (int x = 0; x < image.Width; ++x) {
+                const Vec2 world(camera.ScreenToWorldPoint({x + 0.5f, y + 0.5f, 10}));
+                const bool isDrawn = image.At(x, y).R > 128;
+                const bool isHit = shape->Contains(world);
+                if (isDrawn) drawn.push_back(world);
+                if (isHit) hit.push_back(world);
+            }
+        }
+        Picture picture;
+        picture.Drawn = static_cast<int>(drawn.size());
+        Vec2 center(0);
+        for (const Vec2& point : drawn) center += point / static_cast<float>(drawn.size());
+        float reach = 0;
+        for (const Vec2& point : drawn) {
+            reach = std::max(reach, glm::distance(point, center));
+            picture.Missed += !shape->Contains(point);
+        }
+        for (const Vec2& point : hit) {
+            picture.Extra += std::ranges::find(drawn, point) == drawn.end();
+            picture.Beyond += glm::distance(point, center) > reach + 1.5f / 20;
+        }
+        return picture;
+    }
+};
+
+const std::pair<const char*, const char*> Poses[] = {
+    {"", ""},
+    {"", "rotation: [0, 0, 30]"},
+    {"", "rotation: [0, 0, 90]"},
+    {"", "rotation: [0, 0, 30], scale: [1.5, 0.5, 1]"},
+    {"", "rotation: [0, 0, 30], scale: [-1, 1, 1]"},
+    {"", "rotation: [0, 0, 45], scale: [1, -0.75, 1]"},
+    {"scale: 0.5", "rotation: [0, 0, 30], scale: 3"},
+    {"rotation: [0, 0, 30]", "scale: [1.5, 0.5, 1]"},
+    {"scale: [2, 0.5, 1]", "position: [0.25, 2, 0]"},
+    {"rotation: [0, 0, -60]", "position: [0.5, 0, 0], scale: [-1, 1, 1]"},
+};
+
+TEST_F(ColliderShapesTest, ABoxCoversWhatIsDrawnAtAnyTurnMirrorOrScale) {
+    for (const char* kind : {"Box", "PolyAndBox"}) {
+        for (const auto& [parentPose, pose] : Poses) {
+            const Picture picture = Compare(kind, parentPose, pose);
+            // Pixels whose centres lie on an edge may go either way.
+            const int edge = picture.Drawn / 40;
+            EXPECT_GT(picture.Drawn, 1000) << kind << " " << parentPose << " " << pose;
+            EXPECT_LE(picture.Missed, edge) << kind << " " << parentPose << " " << pose;
+            EXPECT_LE(picture.Extra, edge) << kind << " " << parentPose << " " << pose;
+        }
+    }
+}
+
+TEST_F(ColliderShapesTest, ABoxOrAPolygonCoversASpriteDrawnAtASizeOfItsOwn) {
+    for (const auto& [kind, mode] :
+         {std::pair("Box", "Sliced"), {"Box", "Tiled"}, {"Poly, IsStatic: true", "Sliced"}}) {
+        const Picture picture = Compare(kind, "", "rotation: [0, 0, 30]",
+                                        fmt::format("Sprite: {{ Texture: Visuals/Square.svg, PixelsPerUnit: 1, Pivot: "
+                                                    "[0.25, 0.5] }}, DrawMode: {}, Size: [6, 2]",
+                                                    mode));
+        EXPECT_GT(picture.Drawn, 1000) << kind << " " << mode;
+        EXPECT_LE(picture.Missed, picture.Drawn / 40) << kind << " " << mode;
+        EXPECT_LE(picture.Extra, picture.Drawn / 40) << kind << " " << mode;
+    }
+}
+
+TEST_F(ColliderShapesTest, APolygonIsWhatIsDrawn) {
+    for (const auto& [parentPose, pose] : Poses) {
+        const Picture picture = Compare("Poly, IsStatic: true", parentPose, pose);
+        const int edge = picture.Drawn / 40;
+        EXPECT_GT(picture.Drawn, 1000) << parentPose << " " << pose;
+        EXPECT_LE(picture.Missed, edge) << parentPose << " " << pose;
+        EXPECT_LE(picture.Extra, edge) << parentPose << " " << pose;
+    }
+}
+
+// Measured in its own space, a turned square keeps its own numbers: 4 by 4 about its centre, and a circle through its
+// corners, which a scale of 1.5 by 0.5 draws 6 by 2, so sqrt(10) in the world and sqrt(10) / 1.5 in its own units.
+TEST_F(ColliderShapesTest, AShapeOfItsOwnKeepsItsOwnNumbers) {
+    Compare("Box", "", "rotation: [0, 0, 30]");
+    const auto& box = ComponentAt<Engine::BoxCollider2D>("Parent/It");
+    EXPECT_EQ(box.Size, Vec2(4, 4));
+    EXPECT_EQ(box.Offset, Vec2(0, 0));
+
+    Compare("Circle", "", "rotation: [0, 0, 30], scale: [1.5, 0.5, 1]");
+    EXPECT_FLOAT_EQ(ComponentAt<Engine::CircleCollider2D>("Parent/It").Radius, std::sqrt(10.0f) / 1.5f);
+}
+
+TEST_F(ColliderShapesTest, ACircleHoldsWhatIsDrawnAndNoMore) {
+    for (const auto& [parentPose, pose] : Poses) {
+        const Picture picture = Compare("Circle", parentPose, pose);
+        EXPECT_GT(picture.Drawn, 1000) << parentPose << " " << pose;
+        EXPECT_EQ(picture.Missed, 0) << parentPose << " " << pose;
+        EXPECT_EQ(picture.Beyond, 0) << parentPose << " " << pose;
+    }
+}

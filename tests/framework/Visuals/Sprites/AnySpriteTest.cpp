@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "framework/Visuals/Sprites/PureSprite.h"
 #include "tests/Support/AllocationCounter.h"
@@ -139,6 +142,95 @@ TEST_F(AnySpriteTest, AClipCanFitAlignAndCopy) {
     At("Picture").SetClipOnViewRect({-3, -1, 6, 2}, true);
     EXPECT_THAT(ObjectAt("Picture").GetTransform().LocalScale(), IsNear(4, 4, 1));
     EXPECT_THAT(Numbers(At("Picture").Sprite()->Rect()), IsNear(0, 75, 150, 50));
+}
+
+/// Checks a clip against the pictures before and after it: inside its rectangle, as the camera shows it, the pixels
+/// stay as they were (or are lit, for a fitting clip); outside it, only the background shows.
+class AClipOnView : public AnySpriteTest {
+protected:
+    struct Counts {
+        int Inside = 0;
+        int Lit = 0;      ///< Inside and not the background, after the clip.
+        int Changed = 0;  ///< Inside, and not as before the clip.
+        int Outside = 0;  ///< Outside, and not the background.
+    };
+
+    Counts Clip(const std::string& objects, const std::string& path, const Engine::Rect& view, bool isFitting) {
+        Restart();
+        Corvand::RegisterComponents(Scene().Components());
+        Device().SetScreenSize({200, 100});
+        Drawing drawing;
+        Start(objects);
+        const Engine::Image before = drawing.Draw();
+        At(path).SetClipOnViewRect(view, isFitting);
+        const Engine::Image after = drawing.Draw();
+
+        const auto& camera = ComponentAt<Engine::Camera>("Camera");
+        const auto onScreen = [&](const Engine::Vec2& point) {
+            return Engine::Vec2(camera.WorldToScreenPoint(Camera().ViewToWorldPoint(point)));
+        };
+        const Engine::Rect screen = Engine::Rect::FromMinMax(onScreen(view.Min()), onScreen(view.Max()));
+        const auto isBackground = [](const Engine::Color32& color) {
+            return std::abs(color.R - 45) + std::abs(color.G - 42) + std::abs(color.B - 110) < 6;
+        };
+        Counts counts;
+        for (int y = 0; y < after.Height; ++y) {
+            for (int x = 0; x < after.Width; ++x) {
+                // Pixels that an edge crosses may go either way.
+                const Engine::Vec2 pixel(x + 0.5f, y + 0.5f);
+                const bool isInside = pixel.x > screen.X + 1 && pixel.x < screen.XMax() - 1 && pixel.y > screen.Y + 1 &&
+                                      pixel.y < screen.YMax() - 1;
+                const bool isOutside = pixel.x < screen.X - 1 || pixel.x > screen.XMax() + 1 ||
+                                       pixel.y < screen.Y - 1 || pixel.y > screen.YMax() + 1;
+                const Engine::Color32 was = before.At(x, y);
+                const Engine::Color32 is = after.At(x, y);
+                counts.Inside += isInside;
+                counts.Lit += isInside && !isBackground(is);
+                counts.Changed +=
+                    isInside && std::abs(was.R - is.R) + std::abs(was.G - is.G) + std::abs(was.B - is.B) > 12;
+                counts.Outside += isOutside && !isBackground(is);
+            }
+        }
+        return counts;
+    }
+};
+
+TEST_F(AClipOnView, KeepsThePictureInsideItsRectangleAtAnyScaleAndNothingOutside) {
+    const struct {
+        std::string Objects;
+        Engine::Rect View;
+    } cases[] = {
+        {Picture, {0.5f, -5, 5, 5}},
+        {"  - { name: Parent, scale: 2, children: [{ from: Visuals/Badge, name: Picture, position: [0.5, 0] }] }\n",
+         {1.5f, -5, 5, 10}},
+        {"  - { name: Parent, scale: [2, 0.5, 1], children: [{ from: Visuals/Badge, name: Picture, position: [0.5, 1] "
+         "}] }\n",
+         {1.2f, -0.2f, 5, 10}},
+        {"  - { from: Visuals/Badge, name: Picture, position: [1, 0], scale: [-1.5, 1, 1] }\n", {0.5f, -0.5f, 5, 5}},
+        {"  - { name: Parent, position: [-2, 0], scale: 1.5, children: [{ from: Visuals/Badge, name: Picture, scale: "
+         "[-1, 1, 1] }] }\n",
+         {-2.5f, -1, 2, 5}},
+        {"  - { from: Visuals/Square, name: Picture, scale: 4 }\n", {-0.75f, -5, 1.5f, 10}},
+    };
+    for (const auto& test : cases) {
+        const Counts counts =
+            Clip(test.Objects, test.Objects.find("Parent") != std::string::npos ? "Parent/Picture" : "Picture",
+                 test.View, false);
+        EXPECT_GT(counts.Lit, 50) << test.Objects;
+        EXPECT_EQ(counts.Changed, 0) << test.Objects;
+        EXPECT_EQ(counts.Outside, 0) << test.Objects;
+    }
+}
+
+TEST_F(AClipOnView, ThatFitsCoversItsRectangleUnderAnyParent) {
+    for (const char* parent : {"", "scale: 2", "scale: [0.5, 2, 1]"}) {
+        const Counts counts = Clip(fmt::format("  - {{ name: Parent, {} children: [{{ from: Visuals/Square, name: "
+                                               "Picture, position: [1, 0] }}] }}\n",
+                                               *parent ? std::string(parent) + "," : ""),
+                                   "Parent/Picture", {-2, -1, 6, 2}, true);
+        EXPECT_EQ(counts.Lit, counts.Inside) << parent;
+        EXPECT_EQ(counts.Outside, 0) << parent;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Text/TextMesh.h"
 #include "engine/Widgets/CanvasImage.h"
@@ -5,6 +7,7 @@
 #include "framework/Visuals/Sprites/LettraSprite.h"
 #include "framework/Visuals/Sprites/LettraSpriteAnimator.h"
 #include "framework/Visuals/Sprites/PlanSprite.h"
+#include "tests/Support/Drawing.h"
 #include "tests/framework/Visuals/CameraSceneTest.h"
 
 namespace Corvand::Visuals {
@@ -153,6 +156,44 @@ TEST_F(SpriteVariantsTest, APlanSpriteProjectsItsFaceAndShadow) {
     EXPECT_TRUE(ObjectAt("Back").IsActive());
     EXPECT_FALSE(ObjectAt("Front").IsActive());
     EXPECT_TRUE(Engine::IsFinite(ObjectAt("Shadow").GetTransform().LocalScale()));
+}
+
+// The face is drawn at the object's size, which the projection grows by Focus / (Focus - height): 2 at half a unit
+// in front of the plane.
+TEST_F(SpriteVariantsTest, APlanSpritesFaceGrowsFromTheObjectsSizeWhateverItsScale) {
+    for (const char* scale : {"1", "2", "[0.5, 1.5, 1]"}) {
+        Restart();
+        Corvand::RegisterComponents(Scene().Components());
+        Device().SetScreenSize({200, 100});
+        Drawing drawing;
+        Start(fmt::format(R"(
+  - {{ name: Card, scale: {}, PlanSprite: {{ ForwardSprite: /Front, IsScaleProjected: true }} }}
+  - {{ name: Front, from: Visuals/Square }}
+  - {{ name: Still, position: [6, 0], scale: {}, children: [{{ from: Visuals/Square }}] }}
+)",
+                          scale, scale));
+        const auto litSize = [](const Engine::Image& image, int fromX, int toX) {
+            Engine::Vec2 min(Engine::Infinity);
+            Engine::Vec2 max(-Engine::Infinity);
+            for (int y = 0; y < image.Height; ++y) {
+                for (int x = fromX; x < toX; ++x) {
+                    if (image.At(x, y).R < 128) continue;
+                    min = glm::min(min, Engine::Vec2(x, y));
+                    max = glm::max(max, Engine::Vec2(x + 1, y + 1));
+                }
+            }
+            return max - min;
+        };
+        // Beside it, the same square under an object of the same scale, which nothing projects.
+        const Engine::Vec2 still = litSize(drawing.Draw(), 130, 200);
+        // A lit box may take a pixel more or less at each edge.
+        EXPECT_LT(glm::distance(litSize(drawing.Draw(), 0, 130), still), 2.9f) << scale << " on the plane";
+
+        ComponentAt<PlanSprite>("Card").GetTransform().SetPosition({0, 0, -0.5f});
+        Step();
+        EXPECT_LT(glm::distance(litSize(drawing.Draw(), 0, 130), still * 2.0f), 2.9f)
+            << scale << " half a unit before it";
+    }
 }
 
 TEST_F(SpriteVariantsTest, AParticleSpriteScalesWhatItIsConnectedTo) {

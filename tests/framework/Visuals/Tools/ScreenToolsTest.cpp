@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Texture.h"
 #include "engine/Text/TextMesh.h"
 #include "engine/Widgets/RectTransform.h"
 #include "framework/Visuals/Tools/HSBColor.h"
 #include "framework/Visuals/Tools/RectSurface.h"
 #include "framework/Visuals/Tools/SafeRectHelper.h"
+#include "tests/Support/Drawing.h"
 #include "tests/framework/Visuals/CameraSceneTest.h"
 
 namespace Corvand::Common {
@@ -55,6 +59,38 @@ using ScreenToolsTest = CameraSceneTest;
 TEST_F(ScreenToolsTest, ARectSurfaceFollowsItsObject) {
     Start("  - { name: Surface, position: [10, 0], scale: 2, RectSurface: { Rect: [-1, 1, 3, 4] } }");
     EXPECT_THAT(Numbers(ComponentAt<RectSurface>("Surface").WorldRect()), IsNear(8, 2, 6, 8));
+}
+
+// A sprite drawn over the surface shows where it is.
+TEST_F(ScreenToolsTest, ARectSurfacesWorldRectIsWhereItIsDrawn) {
+    for (const char* pose : {"rotation: [0, 0, 30]", "rotation: [0, 0, 90]", "scale: [-1.5, 1, 1]",
+                             "rotation: [0, 0, 200], scale: [1, 2, 1]"}) {
+        Restart();
+        Corvand::RegisterComponents(Scene().Components());
+        Device().SetScreenSize({200, 100});
+        Drawing drawing;
+        Start(
+            fmt::format("  - {{ name: Surface, position: [1, 0.5], {}, RectSurface: {{ Rect: [-1, -0.5, 2, 1] }},"
+                        " SpriteRenderer: {{ Sprite: {{ Texture: Visuals/Square.svg, PixelsPerUnit: 2 }},"
+                        " DrawMode: Sliced, Size: [2, 1] }} }}",
+                        pose));
+        const Engine::Image image = drawing.Draw();
+        Engine::Vec2 min(Engine::Infinity);
+        Engine::Vec2 max(-Engine::Infinity);
+        for (int y = 0; y < image.Height; ++y) {
+            for (int x = 0; x < image.Width; ++x) {
+                if (image.At(x, y).R < 128) continue;
+                min = glm::min(min, Engine::Vec2(x, y));
+                max = glm::max(max, Engine::Vec2(x + 1, y + 1));
+            }
+        }
+        const auto& camera = ComponentAt<Engine::Camera>("Camera");
+        const Engine::Rect world = ComponentAt<RectSurface>("Surface").WorldRect();
+        const Engine::Vec2 low(camera.WorldToScreenPoint({world.Min(), 0}));
+        const Engine::Vec2 high(camera.WorldToScreenPoint({world.Max(), 0}));
+        EXPECT_LT(glm::distance(low, min), 1.5f) << pose;
+        EXPECT_LT(glm::distance(high, max), 1.5f) << pose;
+    }
 }
 
 TEST_F(ScreenToolsTest, AnchorsFollowTheSafeAreaOncePerChange) {
