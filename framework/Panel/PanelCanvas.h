@@ -91,7 +91,8 @@ public:
     // Conversions.
 
     Engine::Rect GetWorldRect(Engine::RectTransform& rt);
-    /// Where the main camera shows a world position, measured from the corner of `rt` or else of this object.
+    /// Where the screen shows a world position, measured from the corner of `rt` or else of this object; also when the
+    /// main camera draws into a texture that another camera shows.
     Engine::Vec3 TransformNonUIToUI(const Engine::Vec3& posNonUI, Engine::RectTransform* rt = nullptr);
 
 protected:

@@ -147,7 +147,7 @@ Vec2 OrthoCamera::WorldToViewSize(const Vec3& size) const {
 }
 
 Vec2 OrthoCamera::RelativeToViewPoint(const Vec2& point) {
-    return RelativeToViewSize(WorldToViewSize({point, 0}));
+    return RelativeToViewSize(point);
 }
 
 Vec2 OrthoCamera::RelativeToViewSize(const Vec2& size) {
@@ -155,7 +155,7 @@ Vec2 OrthoCamera::RelativeToViewSize(const Vec2& size) {
 }
 
 Vec2 OrthoCamera::ViewToRelativePoint(const Vec2& point) {
-    return ViewToWorldSize(ViewToRelativeSize(point));
+    return ViewToRelativeSize(point);
 }
 
 Vec2 OrthoCamera::ViewToRelativeSize(const Vec2& size) {
@@ -163,7 +163,7 @@ Vec2 OrthoCamera::ViewToRelativeSize(const Vec2& size) {
 }
 
 Vec2 OrthoCamera::ScreenToViewPoint(const Vec2& point) const {
-    return ScreenToViewSize(WorldToViewSize({point - Vec2(PixelSize()) / 2.0f, 0}));
+    return ScreenToViewSize(point - Vec2(PixelSize()) / 2.0f);
 }
 
 Vec2 OrthoCamera::ScreenToViewSize(const Vec2& size) const {
@@ -171,7 +171,7 @@ Vec2 OrthoCamera::ScreenToViewSize(const Vec2& size) const {
 }
 
 Vec3 OrthoCamera::ViewToScreenPoint(const Vec2& point) const {
-    return {Vec2(ViewToWorldSize(ViewToScreenSize(point))) + Vec2(PixelSize()) / 2.0f, GetTransform().Position().z};
+    return {ViewToScreenSize(point) + Vec2(PixelSize()) / 2.0f, GetTransform().Position().z};
 }
 
 Vec2 OrthoCamera::ViewToScreenSize(const Vec2& size) const {
@@ -195,6 +195,15 @@ Vec3 OrthoCamera::TouchToWorldPoint(const Vec2& touchPos) const {
     if (!mIsRenderTexture || !Camera()) return PureCamera::TouchToWorldPoint(touchPos);
     const Rect shown = Camera()->PixelRect();
     return Camera()->ScreenToWorldPoint({shown.Min() + touchPos * shown.Height, 0});
+}
+
+Vec3 OrthoCamera::WorldToScreenPoint(const Vec3& worldPos) const {
+    if (!mIsRenderTexture || !Camera()) return PureCamera::WorldToScreenPoint(worldPos);
+    // The inverse of TouchToWorldPoint: the texture's pixels that the screen shows are its drawn part.
+    const Rect shown = Camera()->PixelRect();
+    const Vec3 inTexture = Camera()->WorldToScreenPoint(worldPos);
+    const Vec2 touch = DivideOrZero(Vec2(inTexture) - shown.Min(), Vec2(shown.Height));
+    return {TouchToScreenPoint(touch), inTexture.z};
 }
 
 Rect OrthoCamera::ConvertViewRectToRelative(const Rect& viewRect, const Rect& basicRect) {

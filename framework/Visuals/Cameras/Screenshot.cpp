@@ -47,6 +47,11 @@ Rect ViewAroundSprites(const OrthoCamera& camera, const SceneObject& root, const
     return HasSize(view) ? view : fallback;
 }
 
+/// Shows the whole of a view rectangle, however its shape differs from the view's.
+void ShowWhole(OrthoCamera& camera, const Rect& view) {
+    camera.SetViewTo(view.Center(), std::max(view.Height, view.Width / camera.AspectRatio()));
+}
+
 /// Leaves nothing active in the scene but one object and the camera.
 class Isolation {
 public:
@@ -136,7 +141,7 @@ Engine::Routine TakeScreenshot(OrthoCamera& camera, std::shared_ptr<const Screen
         isolation.emplace(*shot.ExclusiveObject, camera);
     }
     if (HasSize(view)) {
-        camera.SetViewTo(view);
+        ShowWhole(camera, view);
         LogView(view, shot.FilePath);
     }
 
