@@ -130,20 +130,22 @@ Rect OrthoCamera::GetViewRectOfSafeArea() const {
     return RectAround(ScreenToViewPoint(area.Center()), ScreenToViewSize(area.Size()));
 }
 
+// The camera draws from its object's position and turn; the scale of that object and its parents does not matter.
+
 Vec3 OrthoCamera::ViewToWorldPoint(const Vec2& point) const {
-    return GetTransform().PointToWorld({point, 0});
+    return GetTransform().Position() + ViewToWorldSize(point);
 }
 
 Vec3 OrthoCamera::ViewToWorldSize(const Vec2& size) const {
-    return GetTransform().VectorToWorld({size, 0});
+    return GetTransform().Rotation() * Vec3(size, 0);
 }
 
 Vec2 OrthoCamera::WorldToViewPoint(const Vec3& point) const {
-    return GetTransform().PointToLocal(point);
+    return WorldToViewSize(point - GetTransform().Position());
 }
 
 Vec2 OrthoCamera::WorldToViewSize(const Vec3& size) const {
-    return GetTransform().VectorToLocal(size);
+    return glm::conjugate(GetTransform().Rotation()) * size;
 }
 
 Vec2 OrthoCamera::RelativeToViewPoint(const Vec2& point) {

@@ -42,7 +42,9 @@ Rect ViewAroundSprites(const OrthoCamera& camera, const SceneObject& root, const
     if (!bounds) return fallback;
 
     const Engine::Vec2 center = bounds->Center;
-    const Engine::Vec2 extents = bounds->Transformed(camera.GetTransform().WorldToLocal()).Extents;
+    // Along the view's axes, which turn with the camera and ignore its scale.
+    const Engine::Mat4 toView = glm::mat4_cast(glm::conjugate(camera.GetTransform().Rotation()));
+    const Engine::Vec2 extents = bounds->Transformed(toView).Extents;
     const Rect view = Rect::FromMinMax(center - extents, center + extents);
     return HasSize(view) ? view : fallback;
 }

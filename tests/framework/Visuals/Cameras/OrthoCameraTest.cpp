@@ -232,37 +232,48 @@ TEST_F(OrthoCameraTest, TheScreensCornerIsTheViewsCornerAndConversionsInvert) {
     EXPECT_THAT(Camera().ViewToRelativePoint(Camera().RelativeToViewPoint({0.2f, 0.4f})), IsNear(0.2f, 0.4f));
 }
 
-/// Screen, touch and relative points and sizes, and the safe area, against what the drawing camera shows there: with
-/// each kind of core, on screens wider and narrower than it, at other scales, after a zoom, with the view turned, and
-/// when drawing into a texture.
+/// World, screen, touch and relative points and sizes, and the safe area, against what the drawing camera shows there:
+/// with each kind of core, on screens wider and narrower than it, at other scales, after a zoom, with the view turned,
+/// with the camera's object scaled, which the drawing camera ignores, and when drawing into a texture.
 TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
     const struct {
         Vec2 Core;
         Engine::Vec2i Screen;
         float ViewScale;
-        const char* Texture;  ///< Its size, when the camera draws into one.
+        const char* Texture;    ///< Its size, when the camera draws into one.
+        const char* Pose = "";  ///< More of the camera object's fields.
     } cases[] = {
-        {{16, 9}, {400, 300}, 1, nullptr},     {{16, 9}, {400, 200}, 1, nullptr},
-        {{4, 3}, {540, 960}, 1, nullptr},      {{1, 1}, {100, 200}, 1, nullptr},
-        {{1, 1}, {300, 100}, 1, nullptr},      {{9, 16}, {320, 180}, 1, nullptr},
-        {{9, 16}, {320, 180}, 2, nullptr},     {{9, 16}, {90, 200}, 1.5f, nullptr},
-        {{1, 0}, {320, 180}, 2, nullptr},      {{16, 9}, {400, 300}, 0.5f, nullptr},
-        {{3, 1}, {200, 100}, 1, "[256, 256]"}, {{1, 1}, {200, 100}, 2, "[512, 128]"},
-        {{1, 0}, {540, 960}, 1, nullptr},      {{1, 0}, {200, 100}, 1, "[256, 256]"},
+        {{1, 0}, {200, 100}, 1, nullptr, ", scale: [2, 0.5, 1]"},
+        {{16, 9}, {400, 300}, 1, nullptr, ", scale: [-1, 1, 1]"},
+        {{1, 0}, {200, 100}, 1, "[256, 256]", ", scale: [3, 3, 3]"},
+        {{16, 9}, {400, 300}, 1, nullptr},
+        {{16, 9}, {400, 200}, 1, nullptr},
+        {{4, 3}, {540, 960}, 1, nullptr},
+        {{1, 1}, {100, 200}, 1, nullptr},
+        {{1, 1}, {300, 100}, 1, nullptr},
+        {{9, 16}, {320, 180}, 1, nullptr},
+        {{9, 16}, {320, 180}, 2, nullptr},
+        {{9, 16}, {90, 200}, 1.5f, nullptr},
+        {{1, 0}, {320, 180}, 2, nullptr},
+        {{16, 9}, {400, 300}, 0.5f, nullptr},
+        {{3, 1}, {200, 100}, 1, "[256, 256]"},
+        {{1, 1}, {200, 100}, 2, "[512, 128]"},
+        {{1, 0}, {540, 960}, 1, nullptr},
+        {{1, 0}, {200, 100}, 1, "[256, 256]"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(Engine::ToString(test.Core) + " on " + Engine::ToString(Vec2(test.Screen)) + " at " +
-                     std::to_string(test.ViewScale) + (test.Texture ? " into a texture" : ""));
+                     std::to_string(test.ViewScale) + (test.Texture ? " into a texture" : "") + test.Pose);
         Restart();
         RegisterComponents(Scene().Components());
         Device().SetScreenSize(test.Screen);
         const std::string fields =
             fmt::format(", ViewCoreSize: [{}, {}], ViewScale: {}", test.Core.x, test.Core.y, test.ViewScale);
         if (test.Texture) {
-            StartDrawingIntoATexture(test.Texture, fields + " }");
+            StartDrawingIntoATexture(test.Texture, fields + " }" + test.Pose);
             ASSERT_TRUE(Camera().IsRenderTexture());
         } else {
-            Start("", "OrthoCamera: { ViewDesignSize: 10" + fields + " }");
+            Start("", "OrthoCamera: { ViewDesignSize: 10" + fields + " }" + test.Pose);
         }
 
         const Vec2 screen(test.Screen);
@@ -274,7 +285,11 @@ TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
                 Camera().IsRenderTexture() ? drawn.Min() + pixel * (drawn.Height / screen.y) : pixel;
             return drawing.ScreenToWorldPoint({drawnPixel, 0});
         };
-        const auto viewShownAt = [&](const Vec2& pixel) { return Camera().WorldToViewPoint(worldShownAt(pixel)); };
+        // The view's axes are those that the drawing camera looks along, from where it stands.
+        const Engine::Transform& eye = Camera().GetTransform();
+        const auto viewShownAt = [&](const Vec2& pixel) {
+            return Vec2(glm::conjugate(eye.Rotation()) * (worldShownAt(pixel) - eye.Position()));
+        };
         // Without a core and at scale 1 the view is the screen, so its corners are the screen's.
         const bool isViewTheScreen = test.Core.y <= 0 && test.ViewScale == 1;
         for (const auto& [zoom, angle] : {std::pair{1.0f, 0.0f}, {2.5f, 0.0f}, {1.0f, 30.0f}, {2.5f, 90.0f}}) {
@@ -293,6 +308,8 @@ TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
                 EXPECT_THAT(Camera().ScreenToViewPoint(pixel), IsNearVector(view)) << Engine::ToString(pixel);
                 EXPECT_THAT(Camera().TouchToViewPoint(pixel / screen.y), IsNearVector(view));
                 EXPECT_THAT(Camera().TouchToWorldPoint(pixel / screen.y), IsNearVector(worldShownAt(pixel)));
+                EXPECT_THAT(Camera().ViewToWorldPoint(view), IsNearVector(worldShownAt(pixel)));
+                EXPECT_THAT(Camera().WorldToViewPoint(worldShownAt(pixel)), IsNearVector(view));
                 EXPECT_THAT(Camera().ViewToScreenPoint(view),
                             IsNearVector(Engine::Vec3(pixel, Camera().GetTransform().Position().z)));
             }
@@ -301,6 +318,9 @@ TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
             EXPECT_THAT(Camera().ScreenToViewSize(size), IsNearVector(viewSize));
             EXPECT_THAT(Camera().TouchToViewSize(size / screen.y), IsNearVector(viewSize));
             EXPECT_THAT(Camera().ViewToScreenSize(viewSize), IsNearVector(size));
+            const Engine::Vec3 worldSize = worldShownAt(size) - worldShownAt(Vec2(0));
+            EXPECT_THAT(Camera().ViewToWorldSize(viewSize), IsNearVector(worldSize));
+            EXPECT_THAT(Camera().WorldToViewSize(worldSize), IsNearVector(viewSize));
 
             const Engine::Rect safeArea{screen.x * 0.1f, screen.y * 0.05f, screen.x * 0.8f, screen.y * 0.85f};
             Device().SetSafeArea(safeArea);
@@ -467,7 +487,8 @@ TEST_F(OrthoCameraTest, AScreenshotIsolatesAnObjectAndRestoresTheScene) {
     EXPECT_TRUE(ObjectAt("Group/Subject").IsActive());
 }
 
-// A fitted shot shows the whole of a bar, whichever of its sides is the tighter fit on a 2:1 screen.
+// A fitted shot shows the whole of a bar, whichever of its sides is the tighter fit on a 2:1 screen, and whatever the
+// scale of the camera's object, which the drawing ignores.
 TEST_F(OrthoCameraTest, AFittedScreenshotHoldsTheWholeRectangle) {
     Drawing drawing;
     const TemporaryFolder folder;
@@ -481,17 +502,21 @@ TEST_F(OrthoCameraTest, AFittedScreenshotHoldsTheWholeRectangle) {
         Step(3);
         return ReadImage(path);
     };
-    for (const Engine::Image& wide : {shoot(&ObjectAt("Wide")), shoot(nullptr, {27, -0.5f, 6, 1})}) {
-        // Shown 6 by 3: the bar spans the width and the middle third of the height.
-        EXPECT_EQ(CountPixels(wide, {0, 35}, {200, 65}, false), 0);
-        EXPECT_EQ(CountPixels(wide, {0, 0}, {200, 31}, true) + CountPixels(wide, {0, 69}, {200, 100}, true), 0);
+    for (const Engine::Vec3& cameraScale : {Engine::Vec3(1), Engine::Vec3(2, 0.5f, 1)}) {
+        SCOPED_TRACE(Engine::ToString(cameraScale));
+        Camera().GetTransform().SetLocalScale(cameraScale);
+        for (const Engine::Image& wide : {shoot(&ObjectAt("Wide")), shoot(nullptr, {27, -0.5f, 6, 1})}) {
+            // Shown 6 by 3: the bar spans the width and the middle third of the height.
+            EXPECT_EQ(CountPixels(wide, {0, 35}, {200, 65}, false), 0);
+            EXPECT_EQ(CountPixels(wide, {0, 0}, {200, 31}, true) + CountPixels(wide, {0, 69}, {200, 100}, true), 0);
+        }
+        for (const Engine::Image& tall : {shoot(&ObjectAt("Tall")), shoot(nullptr, {59.5f, -2, 1, 4})}) {
+            // Shown 8 by 4: the bar spans the height and the middle eighth of the width.
+            EXPECT_EQ(CountPixels(tall, {90, 0}, {110, 100}, false), 0);
+            EXPECT_EQ(CountPixels(tall, {0, 0}, {86, 100}, true) + CountPixels(tall, {114, 0}, {200, 100}, true), 0);
+        }
+        EXPECT_THAT(Numbers(Camera().GetViewRectOfFullScreen()), IsNear(-10, -5, 20, 10));
     }
-    for (const Engine::Image& tall : {shoot(&ObjectAt("Tall")), shoot(nullptr, {59.5f, -2, 1, 4})}) {
-        // Shown 8 by 4: the bar spans the height and the middle eighth of the width.
-        EXPECT_EQ(CountPixels(tall, {90, 0}, {110, 100}, false), 0);
-        EXPECT_EQ(CountPixels(tall, {0, 0}, {86, 100}, true) + CountPixels(tall, {114, 0}, {200, 100}, true), 0);
-    }
-    EXPECT_THAT(Numbers(Camera().GetViewRectOfFullScreen()), IsNear(-10, -5, 20, 10));
 }
 
 TEST_F(OrthoCameraTest, ScreenshotsThatAreAskedForTogetherFollowInTurn) {
