@@ -381,6 +381,40 @@ TEST_F(OrthoCameraTest, CameraFitFitsPlainCameras) {
     EXPECT_THAT(Numbers(ComponentAt<Engine::Camera>("Wide").Viewport), IsNear(0, 0.25f, 1, 0.5f));
 }
 
+// Each fit holds for the picture that the camera draws: its viewport, or the texture that it draws into.
+TEST_F(OrthoCameraTest, CameraFitFitsWhatTheCameraDraws) {
+    for (const char* where :
+         {"", "Viewport: [0, 0, 0.5, 1], ", "Viewport: [0.1, 0.2, 0.3, 0.6], ", "TargetTexture: Tall, "}) {
+        SCOPED_TRACE(where);
+        Restart();
+        RegisterComponents(Scene().Components());
+        Device().SetScreenSize({200, 100});
+        Scene().Assets().AddFile("RenderTextures/Tall.yaml", "Size: [64, 128]");
+        Start(fmt::format(R"(
+  - {{ name: Width, Camera: {{ {0}IsOrthographic: true }}, CameraFit: {{ Value: 8 }} }}
+  - {{ name: Angle, Camera: {{ {0} }}, CameraFit: {{ Fit: PerspectiveByFOV, Value: 90 }} }}
+  - {{ name: Crop, Camera: {{ {0} }}, CameraFit: {{ Fit: CropByAspectRatio, Value: 1.5 }} }}
+)",
+                          where));
+        // The world that the picture's left and right edges show, half way up.
+        const auto edges = [&](const char* name, float depth) {
+            const auto& camera = ComponentAt<Engine::Camera>(name);
+            const Engine::Rect drawn = camera.PixelRect();
+            return std::pair{camera.ScreenToWorldPoint({drawn.X, drawn.Center().y, depth}),
+                             camera.ScreenToWorldPoint({drawn.X + drawn.Width, drawn.Center().y, depth})};
+        };
+        const auto [left, right] = edges("Width", 1);
+        EXPECT_NEAR(glm::distance(left, right), 8, 1e-3f);
+        const auto [leftRay, rightRay] = edges("Angle", 1);
+        const Engine::Vec3 eye = At("Angle").Position();
+        const float cosine = glm::dot(glm::normalize(leftRay - eye), glm::normalize(rightRay - eye));
+        EXPECT_NEAR(glm::degrees(std::acos(cosine)), 90, 0.01f);
+        // To the whole pixels that the viewport is rounded to.
+        const Engine::Camera& crop = ComponentAt<Engine::Camera>("Crop");
+        EXPECT_NEAR(crop.Aspect(), 1.5f, 1.5f / crop.PixelRect().Height);
+    }
+}
+
 /// A texture's size, and a core that the screen is at least as wide as.
 class RenderTextureModeTest : public OrthoCameraTest,
                               public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
