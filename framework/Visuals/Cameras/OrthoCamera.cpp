@@ -165,7 +165,7 @@ Vec2 OrthoCamera::ViewToRelativeSize(const Vec2& size) {
 }
 
 Vec2 OrthoCamera::ScreenToViewPoint(const Vec2& point) const {
-    return ScreenToViewSize(point - Vec2(PixelSize()) / 2.0f);
+    return ScreenToViewSize(point - ShownPixels().Center());
 }
 
 Vec2 OrthoCamera::ScreenToViewSize(const Vec2& size) const {
@@ -173,7 +173,7 @@ Vec2 OrthoCamera::ScreenToViewSize(const Vec2& size) const {
 }
 
 Vec3 OrthoCamera::ViewToScreenPoint(const Vec2& point) const {
-    return {ViewToScreenSize(point) + Vec2(PixelSize()) / 2.0f, GetTransform().Position().z};
+    return {ViewToScreenSize(point) + ShownPixels().Center(), GetTransform().Position().z};
 }
 
 Vec2 OrthoCamera::ViewToScreenSize(const Vec2& size) const {
@@ -181,16 +181,8 @@ Vec2 OrthoCamera::ViewToScreenSize(const Vec2& size) const {
 }
 
 float OrthoCamera::ViewUnitsPerPixel() const {
-    // The screen's height shows the view's height times the scale, borders included.
-    return mViewScaleToScreen * mViewHeight / TouchScreenRatio();
-}
-
-float OrthoCamera::TouchScreenRatio() const {
-    return static_cast<float>(std::max(PixelHeight(), 1));
-}
-
-float OrthoCamera::TouchXRatio() const {
-    return AspectOf(PixelSize());
+    // The picture's height shows the view's height times the scale, borders included.
+    return mViewScaleToScreen * mViewHeight / std::max(ShownPixels().Height, 1.0f);
 }
 
 Vec3 OrthoCamera::TouchToWorldPoint(const Vec2& touchPos) const {
@@ -273,6 +265,13 @@ void OrthoCamera::OnFrame(float seconds) {
 Engine::Vec2i OrthoCamera::PixelSize() const {
     const Engine::Camera* camera = mIsRenderTexture ? RenderTextureCamera.Get() : Camera();
     return camera ? Engine::Vec2i(camera->PixelWidth(), camera->PixelHeight()) : Device::Current().ScreenSize();
+}
+
+Rect OrthoCamera::ShownPixels() const {
+    const Engine::Camera* camera = mIsRenderTexture ? RenderTextureCamera.Get() : Camera();
+    if (camera) return camera->PixelRect();
+    const Vec2 screen(Device::Current().ScreenSize());
+    return {0, 0, screen.x, screen.y};
 }
 
 void OrthoCamera::LoadRenderTexture() {

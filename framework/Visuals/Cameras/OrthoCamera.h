@@ -106,8 +106,6 @@ public:
         return ScreenToViewPoint(TouchToScreenPoint(point));
     }
     Engine::Vec2 TouchToViewSize(const Engine::Vec2& size) const { return ScreenToViewSize(TouchToScreenSize(size)); }
-    float TouchScreenRatio() const override;
-    float TouchXRatio() const override;
     Engine::Vec3 TouchToWorldPoint(const Engine::Vec2& touchPos) const override;
     Engine::Vec3 WorldToScreenPoint(const Engine::Vec3& worldPos) const override;
 
@@ -135,6 +133,8 @@ protected:
 
 private:
     Engine::Vec2i PixelSize() const;
+    /// The screen's pixels that show the camera's picture: its viewport, or in render-texture mode the second camera's.
+    Engine::Rect ShownPixels() const;
     /// The view's units across one pixel of the screen, on either axis.
     float ViewUnitsPerPixel() const;
     void LoadRenderTexture();

@@ -246,6 +246,8 @@ TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
         {{1, 0}, {200, 100}, 1, nullptr, ", scale: [2, 0.5, 1]"},
         {{16, 9}, {400, 300}, 1, nullptr, ", scale: [-1, 1, 1]"},
         {{1, 0}, {200, 100}, 1, "[256, 256]", ", scale: [3, 3, 3]"},
+        {{1, 1}, {400, 100}, 1, nullptr, ", Camera: { Viewport: [0.25, 0, 0.5, 1] }"},
+        {{16, 9}, {300, 200}, 1, nullptr, ", Camera: { Viewport: [0.1, 0.2, 0.5, 0.6] }"},
         {{16, 9}, {400, 300}, 1, nullptr},
         {{16, 9}, {400, 200}, 1, nullptr},
         {{4, 3}, {540, 960}, 1, nullptr},
@@ -291,7 +293,8 @@ TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
             return Vec2(glm::conjugate(eye.Rotation()) * (worldShownAt(pixel) - eye.Position()));
         };
         // Without a core and at scale 1 the view is the screen, so its corners are the screen's.
-        const bool isViewTheScreen = test.Core.y <= 0 && test.ViewScale == 1;
+        const bool isViewTheScreen =
+            test.Core.y <= 0 && test.ViewScale == 1 && Camera().Camera()->Viewport == Engine::Rect{0, 0, 1, 1};
         for (const auto& [zoom, angle] : {std::pair{1.0f, 0.0f}, {2.5f, 0.0f}, {1.0f, 30.0f}, {2.5f, 90.0f}}) {
             SCOPED_TRACE(fmt::format("zoom {} at {} degrees", zoom, angle));
             Camera().SetViewTo({3, -2}, 10 * zoom);
