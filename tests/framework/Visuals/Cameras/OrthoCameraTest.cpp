@@ -168,7 +168,10 @@ TEST_F(OrthoCameraTest, AFittedObjectCoversItsAreaWhereverItSits) {
         float ViewAngle;
         Engine::Vec3 ParentTurn, ParentScale;
         bool IsBelowCamera = false;
+        Engine::Vec3 CameraScale{1};  ///< Which the drawing ignores.
     } cases[] = {
+        {30, {}, {1, 1, 1}, false, {2, 0.5f, 1}},
+        {90, {}, {1, 1, 1}, true, {-1, 1, 1}},
         {0, {}, {1, 1, 1}},
         {30, {}, {1, 1, 1}},
         {90, {}, {1, 1, 1}},
@@ -185,9 +188,11 @@ TEST_F(OrthoCameraTest, AFittedObjectCoversItsAreaWhereverItSits) {
     Engine::Transform& parent = At("Parent");
     auto& fitter = ComponentAt<AutoScreenFitter>("Parent/Fitted");
     for (const auto& test : cases) {
-        SCOPED_TRACE(fmt::format("at {} below a parent turned {} and scaled {}{}", test.ViewAngle,
+        SCOPED_TRACE(fmt::format("at {} below a parent turned {} and scaled {}{}, the camera scaled {}", test.ViewAngle,
                                  Engine::ToString(test.ParentTurn), Engine::ToString(test.ParentScale),
-                                 test.IsBelowCamera ? ", itself below the camera" : ""));
+                                 test.IsBelowCamera ? ", itself below the camera" : "",
+                                 Engine::ToString(test.CameraScale)));
+        Camera().GetTransform().SetLocalScale(test.CameraScale);
         parent.SetParent(test.IsBelowCamera ? &Camera().GetTransform() : nullptr);
         parent.SetLocalEulerAngles(test.ParentTurn);
         parent.SetLocalScale(test.ParentScale);
