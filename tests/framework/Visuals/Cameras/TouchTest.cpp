@@ -261,6 +261,10 @@ TEST_F(PlainCameraTouchTest, APerspectiveTouchMeetsThePlaneOfTheScene) {
             }
         }
     }
+
+    // Looking away from the plane, a touch shows none of it.
+    PureCamera& away = StartWith({300, 200}, "position: [1, 2, -10], rotation: [0, 180, 0], Camera: {}");
+    EXPECT_EQ(away.TouchToWorldPoint({0.9f, 0.3f}), Engine::Vec3(1, 2, -10));
 }
 
 }  // namespace
