@@ -248,11 +248,6 @@ TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
         const char* Texture;    ///< Its size, when the camera draws into one.
         const char* Pose = "";  ///< More of the camera object's fields.
     } cases[] = {
-        {{1, 0}, {200, 100}, 1, nullptr, ", scale: [2, 0.5, 1]"},
-        {{16, 9}, {400, 300}, 1, nullptr, ", scale: [-1, 1, 1]"},
-        {{1, 0}, {200, 100}, 1, "[256, 256]", ", scale: [3, 3, 3]"},
-        {{1, 1}, {400, 100}, 1, nullptr, ", Camera: { Viewport: [0.25, 0, 0.5, 1] }"},
-        {{16, 9}, {300, 200}, 1, nullptr, ", Camera: { Viewport: [0.1, 0.2, 0.5, 0.6] }"},
         {{16, 9}, {400, 300}, 1, nullptr},
         {{16, 9}, {400, 200}, 1, nullptr},
         {{4, 3}, {540, 960}, 1, nullptr},
@@ -267,6 +262,11 @@ TEST_F(OrthoCameraTest, ConversionsMatchWhatTheCameraShowsAtAnyScale) {
         {{1, 1}, {200, 100}, 2, "[512, 128]"},
         {{1, 0}, {540, 960}, 1, nullptr},
         {{1, 0}, {200, 100}, 1, "[256, 256]"},
+        {{1, 0}, {200, 100}, 1, nullptr, ", scale: [2, 0.5, 1]"},
+        {{16, 9}, {400, 300}, 1, nullptr, ", scale: [-1, 1, 1]"},
+        {{1, 0}, {200, 100}, 1, "[256, 256]", ", scale: [3, 3, 3]"},
+        {{1, 1}, {400, 100}, 1, nullptr, ", Camera: { Viewport: [0.25, 0, 0.5, 1] }"},
+        {{16, 9}, {300, 200}, 1, nullptr, ", Camera: { Viewport: [0.1, 0.2, 0.5, 0.6] }"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(Engine::ToString(test.Core) + " on " + Engine::ToString(Vec2(test.Screen)) + " at " +
