@@ -152,6 +152,37 @@ children:
     }
 }
 
+// A canvas in front of a camera fills its view below any parent, mirrors too; an uneven parent scale is met square to
+// the camera, where it need not shear the canvas.
+TEST_F(WidgetHitTest, ACanvasFillsTheCamerasViewBelowAnyParent) {
+    for (const char* parent : {"scale: [1, 1, 1]", "rotation: [0, 0, 40], scale: [2, 2, 2]", "scale: [-1, 1, 1]",
+                               "rotation: [0, 0, 30], scale: [-2, 2, 2]", "rotation: [0, 0, 20], scale: [2, 0.5, 1]"}) {
+        SCOPED_TRACE(parent);
+        Restart();
+        Device().SetScreenSize({200, 120});
+        Testing::Drawing drawing;
+        LoadText(fmt::format(R"(
+children:
+  - {{ name: Eye, tag: MainCamera, rotation: [0, 0, 20], Camera: {{ Clear: Color, Background: [0, 0, 1] }} }}
+  - {{ name: Rig, {}, children: [{{ name: Canvas, Canvas: {{ Mode: Camera, ReferenceSize: [200, 120] }}, children: [
+      {{ RectTransform: {{ AnchorMin: 0, AnchorMax: 1, Size: [-20, -20] }}, CanvasImage: {{ Color: [1, 0, 0] }} }}] }}] }}
+)",
+                             parent));
+        Step();
+        const Image picture = drawing.Draw();
+        // Red 10 pixels in from each edge, to a pixel.
+        int wrong = 0;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                const bool isInside = x >= 11 && x < 189 && y >= 11 && y < 109;
+                const bool isOutside = x < 9 || x >= 191 || y < 9 || y >= 111;
+                if (isInside || isOutside) wrong += (picture.At(x, y).R > 200) != isInside;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(WidgetPressTest, WhatCannotBeUsedDoesNotClick) {
     auto& button = ComponentAt<Button>("Canvas/Low");
     auto& group = ComponentAt<CanvasGroup>("Canvas");
