@@ -106,6 +106,7 @@ public:
         return ScreenToViewPoint(TouchToScreenPoint(point));
     }
     Engine::Vec2 TouchToViewSize(const Engine::Vec2& size) const { return ScreenToViewSize(TouchToScreenSize(size)); }
+    /// In render-texture mode the second camera is taken to show the drawn part of the texture over the whole screen.
     Engine::Vec3 TouchToWorldPoint(const Engine::Vec2& touchPos) const override;
     Engine::Vec3 WorldToScreenPoint(const Engine::Vec3& worldPos) const override;
 
