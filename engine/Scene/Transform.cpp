@@ -13,6 +13,11 @@ Vec3 Unturn(const Transform& transform, Vec3 vector) {
     return transform.LocalScale() == Vec3(1) ? vector : DivideOrZero(vector, transform.LocalScale());
 }
 
+/// Whether a transform's world axes are mirrored, which turns its children's turns the other way round.
+bool Mirrors(const Transform* transform) {
+    return transform && glm::determinant(glm::mat3(transform->LocalToWorld())) < 0;
+}
+
 }  // namespace
 
 void Transform::SetLocalPosition(const Vec3& position) {
@@ -34,16 +39,20 @@ void Transform::SetLocalScale(const Vec3& scale) {
 }
 
 Vec3 Transform::WorldScale() const {
-    if (!mParent) return mLocalScale;
+    return mParent ? ParentScaleAlongOwnAxes() * mLocalScale : mLocalScale;
+}
+
+Vec3 Transform::ParentScaleAlongOwnAxes() const {
+    if (!mParent) return Vec3(1);
 
     // Without a turn of its own the product is exact, and stays the same while the parent turns.
     const Vec3 parentScale = mParent->WorldScale();
     const bool isEven = parentScale.x == parentScale.y && parentScale.y == parentScale.z;
-    if (isEven || mLocalRotation == Quat()) return parentScale * mLocalScale;
+    if (isEven || mLocalRotation == Quat()) return parentScale;
 
     const glm::mat3 axes = glm::mat3_cast(mLocalRotation);
     const auto stretchAlong = [&](const Vec3& axis) { return glm::dot(axis, parentScale * axis); };
-    return Vec3(stretchAlong(axes[0]), stretchAlong(axes[1]), stretchAlong(axes[2])) * mLocalScale;
+    return Vec3(stretchAlong(axes[0]), stretchAlong(axes[1]), stretchAlong(axes[2]));
 }
 
 void Transform::SetPosition(const Vec3& position) {
@@ -54,6 +63,27 @@ void Transform::SetPosition(const Vec3& position) {
 void Transform::SetRotation(const Quat& rotation) {
     if (!mParent) return SetLocalRotation(rotation);
     if (mIsStale || rotation != Rotation()) SetLocalRotation(glm::conjugate(mParent->Rotation()) * rotation);
+}
+
+void Transform::SetWorldRotationAndScale(const Quat& rotation, const Vec3& scale) {
+    if (Mirrors(mParent)) {
+        glm::mat3 axes = glm::mat3_cast(rotation);
+        for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
+        if (SetLocalAxes(glm::inverse(glm::mat3(mParent->LocalToWorld())) * axes)) return;
+    }
+    SetRotation(rotation);
+    SetLocalScale(mParent ? DivideOrZero(scale, ParentScaleAlongOwnAxes()) : scale);
+}
+
+bool Transform::SetLocalAxes(glm::mat3 axes) {
+    Vec3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
+    if (!(scale.x > 0 && scale.y > 0 && scale.z > 0) || !IsFinite(scale)) return false;
+    // A mirror is taken as a negative scale along x.
+    if (glm::determinant(axes) < 0) scale.x = -scale.x;
+    for (int axis = 0; axis < 3; ++axis) axes[axis] /= scale[axis];
+    SetLocalRotation(glm::normalize(glm::quat_cast(axes)));
+    SetLocalScale(scale);
+    return true;
 }
 
 Mat4 Transform::WorldToLocal() const {
@@ -83,8 +113,15 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         const Vec3 position = Position();
         const Quat rotation = Rotation();
         const Vec3 scale = WorldScale();
+        // Under a mirror the world rotation and scale no longer tell the world axes, so those are carried over.
+        const glm::mat3 axes(LocalToWorld());
+        const bool isMirrorAround = Mirrors(mParent) || Mirrors(parent);
         Link(parent);
-        SetWorldPose(position, rotation, scale);
+        if (isMirrorAround && SetLocalAxes(parent ? glm::inverse(glm::mat3(parent->LocalToWorld())) * axes : axes)) {
+            SetPosition(position);
+        } else {
+            SetWorldPose(position, rotation, scale);
+        }
     } else {
         Link(parent);
     }

@@ -29,6 +29,10 @@ public:
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
     void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
+    /// Turns and scales the object so that its axes in the world are those of `rotation`, stretched by `scale`, below
+    /// whatever parents: exactly, unless an uneven parent scale across the turn would have to shear them. A mirroring
+    /// parent turns its children the other way round, which this allows for.
+    void SetWorldRotationAndScale(const Quat& rotation, const Vec3& scale);
 
     const Mat4& LocalToWorld() const { return World().Matrix; }
     /// Along an axis of scale zero, every point maps to zero.
@@ -77,6 +81,10 @@ private:
     void RefreshWorld() const;
     void MarkStale();
     void SetWorldPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
+    /// What the parents' scale makes of a unit along each of the object's own axes.
+    Vec3 ParentScaleAlongOwnAxes() const;
+    /// Takes a turn and scale from the axes of the object in its parent's space; false when an axis has no length.
+    bool SetLocalAxes(glm::mat3 axes);
     /// Moves in the hierarchy without any check or call.
     void Link(Transform* parent);
     void Unlink();

@@ -115,9 +115,7 @@ Rect Canvas::FitScreen() {
     Transform& transform = GetTransform();
     const Engine::Camera* camera = ViewingCamera();
     transform.SetPosition(camera ? camera->ViewportToWorldPoint({0.5f, 0.5f, Distance}) : Vec3(WorldSize() / 2.0f, 0));
-    transform.SetRotation(camera ? camera->GetTransform().Rotation() : Quat());
-    const Vec3 parentScale = transform.Parent() ? transform.Parent()->WorldScale() : Vec3(1);
-    transform.SetLocalScale(DivideOrZero(Vec3(ScaleFactor()), parentScale));
+    transform.SetWorldRotationAndScale(camera ? camera->GetTransform().Rotation() : Quat(), Vec3(ScaleFactor()));
     return ScreenRect();
 }
 

@@ -137,6 +137,12 @@ Visuals::PureCamera* Globals::PureCamera() const {
     return mPureCamera;
 }
 
+Engine::Vec3 Globals::WorldToScreenPoint(const Engine::Vec3& worldPos) const {
+    if (mPureCamera) return mPureCamera->WorldToScreenPoint(worldPos);
+    const Engine::Camera* camera = MainCamera();
+    return camera ? camera->WorldToScreenPoint(worldPos) : Engine::Vec3();
+}
+
 Engine::Component* Globals::LoadPureCamera() {
     if (!mPureCamera) {
         mPureCamera = ObjectRef(MainCamera()).GetComponent<Visuals::PureCamera>();

@@ -72,6 +72,9 @@ public:
     static Engine::Camera* MainCamera();
     /// Null until LoadMainCamera has found it.
     Visuals::PureCamera* PureCamera() const;
+    /// Where the screen shows a world point, in pixels, with its distance in front of the camera: as the framework
+    /// camera tells, which knows where a picture that it draws into a texture is shown, else as the main camera does.
+    Engine::Vec3 WorldToScreenPoint(const Engine::Vec3& worldPos) const;
     /// The framework camera on the main camera's object, which the first call loads with its active descendants. Null
     /// when there is none or it is no T.
     template <class T>

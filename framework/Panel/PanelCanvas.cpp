@@ -8,6 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Widgets/Canvas.h"
 #include "engine/Widgets/RectTransform.h"
+#include "framework/Common/Globals.h"
 #include "framework/Common/RandomList.h"
 #include "framework/Common/Toolkit/Hierarchy.h"
 
@@ -287,7 +288,9 @@ Engine::Vec3 PanelCanvas::TransformNonUIToUI(const Engine::Vec3& posNonUI, Engin
     if (!rt) rt = GetObject().GetComponent<Engine::RectTransform>();
     if (!camera || !rt) throw Error("PanelCanvas::TransformNonUIToUI: It needs a main camera and a rectangle");
 
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(posNonUI);
+    // The framework camera knows where the screen shows a picture that the main camera draws into a texture.
+    const Common::Globals* globals = Common::Globals::Singleton();
+    const Engine::Vec3 screen = globals ? globals->WorldToScreenPoint(posNonUI) : camera->WorldToScreenPoint(posNonUI);
     const Engine::Rect rect = GetWorldRect(*rt);
     return {rect.Width > 0 ? screen.x - rect.X : 0, rect.Height > 0 ? screen.y - rect.Y : 0, posNonUI.z};
 }

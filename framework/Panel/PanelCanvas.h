@@ -93,7 +93,8 @@ public:
     /// The smallest rectangle along the world's axes that holds `rt` as it is drawn, whatever its turn, its mirroring
     /// and the scales above it.
     Engine::Rect GetWorldRect(Engine::RectTransform& rt);
-    /// Where the main camera shows a world position, measured from the corner of `rt` or else of this object.
+    /// Where the screen shows a world position, measured from the corner of `rt` or else of this object; also when the
+    /// main camera draws into a texture that another camera shows.
     Engine::Vec3 TransformNonUIToUI(const Engine::Vec3& posNonUI, Engine::RectTransform* rt = nullptr);
 
 protected:

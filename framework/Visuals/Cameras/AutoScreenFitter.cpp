@@ -14,11 +14,14 @@ void AutoScreenFitter::RefreshFitting() {
     // In view space, whose origin is the camera wherever that has moved.
     const Engine::Rect view = mMainCamera->GetViewRect({}, mMainCamera->GetViewHeight());
     const Vec2 center = mMainCamera->ViewToWorldPoint(view.Min() + ScreenArea.Center() * view.Size());
-    GetTransform().SetPosition({center, GetTransform().Position().z});
+    Engine::Transform& transform = GetTransform();
+    transform.SetPosition({center, transform.Position().z});
 
     Vec2 stretch = Engine::DivideOrZero(Vec3(view.Size() * ScreenArea.Size(), 0), Vec3(UnitSize, 0));
     if (IsConstrainSource) stretch = Vec2(std::max(stretch.x, stretch.y));
-    GetTransform().SetLocalScale(Vec3(stretch, 1) * Scale);
+    // The view's axes are the camera's, however the view angle or the camera's parents turn it, and the stretch is a
+    // size in the world, whatever the object's parents make of it.
+    transform.SetWorldRotationAndScale(mMainCamera->GetTransform().Rotation(), Vec3(stretch, 1) * Scale);
 }
 
 void AutoScreenFitter::Describe(Engine::Fields<AutoScreenFitter>& fields) {

@@ -4,6 +4,7 @@
 
 #include "engine/Device/Device.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/RenderTexture.h"
 #include "engine/Scene/Fields.h"
 #include "engine/Scene/SceneObject.h"
 
@@ -24,14 +25,16 @@ void CameraFit::OnFirstFrame() {
     auto* camera = GetObject().GetComponent<Engine::Camera>();
     if (!camera) throw Engine::Error("CameraFit needs a Camera on its object");
 
-    const Engine::Vec2 screen = Engine::Device::Current().ScreenSize();
-    const float aspect = screen.x / screen.y;
+    // The picture that the camera draws: its viewport of the screen or of the texture that it draws into.
+    const float aspect = camera->Aspect();
+    const Engine::Vec2 target(camera->TargetTexture ? camera->TargetTexture->Size()
+                                                    : Engine::Device::Current().ScreenSize());
     switch (Fit) {
         case Fits::OrthoByWidth: camera->OrthographicSize = Value / aspect / 2; break;
         case Fits::PerspectiveByFOV:
             camera->FieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(Value) / 2) / aspect));
             break;
-        case Fits::CropByAspectRatio: camera->Viewport = CropToAspectRatio(Value, aspect); break;
+        case Fits::CropByAspectRatio: camera->Viewport = CropToAspectRatio(Value, target.x / target.y); break;
     }
 }
 

@@ -130,24 +130,26 @@ Rect OrthoCamera::GetViewRectOfSafeArea() const {
     return RectAround(ScreenToViewPoint(area.Center()), ScreenToViewSize(area.Size()));
 }
 
+// The camera draws from its object's position and turn; the scale of that object and its parents does not matter.
+
 Vec3 OrthoCamera::ViewToWorldPoint(const Vec2& point) const {
-    return GetTransform().PointToWorld({point, 0});
+    return GetTransform().Position() + ViewToWorldSize(point);
 }
 
 Vec3 OrthoCamera::ViewToWorldSize(const Vec2& size) const {
-    return GetTransform().VectorToWorld({size, 0});
+    return GetTransform().Rotation() * Vec3(size, 0);
 }
 
 Vec2 OrthoCamera::WorldToViewPoint(const Vec3& point) const {
-    return GetTransform().PointToLocal(point);
+    return WorldToViewSize(point - GetTransform().Position());
 }
 
 Vec2 OrthoCamera::WorldToViewSize(const Vec3& size) const {
-    return GetTransform().VectorToLocal(size);
+    return glm::conjugate(GetTransform().Rotation()) * size;
 }
 
 Vec2 OrthoCamera::RelativeToViewPoint(const Vec2& point) {
-    return RelativeToViewSize(WorldToViewSize({point, 0}));
+    return RelativeToViewSize(point);
 }
 
 Vec2 OrthoCamera::RelativeToViewSize(const Vec2& size) {
@@ -155,7 +157,7 @@ Vec2 OrthoCamera::RelativeToViewSize(const Vec2& size) {
 }
 
 Vec2 OrthoCamera::ViewToRelativePoint(const Vec2& point) {
-    return ViewToWorldSize(ViewToRelativeSize(point));
+    return ViewToRelativeSize(point);
 }
 
 Vec2 OrthoCamera::ViewToRelativeSize(const Vec2& size) {
@@ -163,7 +165,7 @@ Vec2 OrthoCamera::ViewToRelativeSize(const Vec2& size) {
 }
 
 Vec2 OrthoCamera::ScreenToViewPoint(const Vec2& point) const {
-    return ScreenToViewSize(WorldToViewSize({point - Vec2(PixelSize()) / 2.0f, 0}));
+    return ScreenToViewSize(point - ShownPixels().Center());
 }
 
 Vec2 OrthoCamera::ScreenToViewSize(const Vec2& size) const {
@@ -171,7 +173,7 @@ Vec2 OrthoCamera::ScreenToViewSize(const Vec2& size) const {
 }
 
 Vec3 OrthoCamera::ViewToScreenPoint(const Vec2& point) const {
-    return {Vec2(ViewToWorldSize(ViewToScreenSize(point))) + Vec2(PixelSize()) / 2.0f, GetTransform().Position().z};
+    return {ViewToScreenSize(point) + ShownPixels().Center(), GetTransform().Position().z};
 }
 
 Vec2 OrthoCamera::ViewToScreenSize(const Vec2& size) const {
@@ -179,22 +181,23 @@ Vec2 OrthoCamera::ViewToScreenSize(const Vec2& size) const {
 }
 
 float OrthoCamera::ViewUnitsPerPixel() const {
-    // The screen's height shows the view's height times the scale, borders included.
-    return mViewScaleToScreen * mViewHeight / TouchScreenRatio();
-}
-
-float OrthoCamera::TouchScreenRatio() const {
-    return static_cast<float>(std::max(PixelHeight(), 1));
-}
-
-float OrthoCamera::TouchXRatio() const {
-    return AspectOf(PixelSize());
+    // The picture's height shows the view's height times the scale, borders included.
+    return mViewScaleToScreen * mViewHeight / std::max(ShownPixels().Height, 1.0f);
 }
 
 Vec3 OrthoCamera::TouchToWorldPoint(const Vec2& touchPos) const {
     if (!mIsRenderTexture || !Camera()) return PureCamera::TouchToWorldPoint(touchPos);
     const Rect shown = Camera()->PixelRect();
     return Camera()->ScreenToWorldPoint({shown.Min() + touchPos * shown.Height, 0});
+}
+
+Vec3 OrthoCamera::WorldToScreenPoint(const Vec3& worldPos) const {
+    if (!mIsRenderTexture || !Camera()) return PureCamera::WorldToScreenPoint(worldPos);
+    // The inverse of TouchToWorldPoint: the texture's pixels that the screen shows are its drawn part.
+    const Rect shown = Camera()->PixelRect();
+    const Vec3 inTexture = Camera()->WorldToScreenPoint(worldPos);
+    const Vec2 touch = DivideOrZero(Vec2(inTexture) - shown.Min(), Vec2(shown.Height));
+    return {TouchToScreenPoint(touch), inTexture.z};
 }
 
 Rect OrthoCamera::ConvertViewRectToRelative(const Rect& viewRect, const Rect& basicRect) {
@@ -262,6 +265,13 @@ void OrthoCamera::OnFrame(float seconds) {
 Engine::Vec2i OrthoCamera::PixelSize() const {
     const Engine::Camera* camera = mIsRenderTexture ? RenderTextureCamera.Get() : Camera();
     return camera ? Engine::Vec2i(camera->PixelWidth(), camera->PixelHeight()) : Device::Current().ScreenSize();
+}
+
+Rect OrthoCamera::ShownPixels() const {
+    const Engine::Camera* camera = mIsRenderTexture ? RenderTextureCamera.Get() : Camera();
+    if (camera) return camera->PixelRect();
+    const Vec2 screen(Device::Current().ScreenSize());
+    return {0, 0, screen.x, screen.y};
 }
 
 void OrthoCamera::LoadRenderTexture() {

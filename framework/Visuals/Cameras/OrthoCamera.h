@@ -26,7 +26,9 @@ public:
 
     Engine::Vec2 ViewDesignSize{1};  ///< Its y is the first view height.
     Engine::Vec2 ViewCoreSize{1};    ///< The shape that must stay visible; none when y is not positive.
-    /// Cover what lies beyond the view: above or right (P), and below or left (N).
+    /// Cover what lies beyond the view: above and below it when it is wide (P above, N below), beside it when it is
+    /// upright (P right, N left). They turn with the view. Two bands cover two sides only: a ViewScale above 1, which
+    /// shows the world beyond all four sides of the view, leaves the other two sides bare.
     Engine::Handle<AutoScreenFitter> ViewBlackoutBorderP;
     Engine::Handle<AutoScreenFitter> ViewBlackoutBorderN;
     float ViewScale = 1;  ///< Above 1 the view takes less of the screen.
@@ -79,8 +81,9 @@ public:
     /// The part of the view that the device's safe area shows, borders included; in view space.
     Engine::Rect GetViewRectOfSafeArea() const;
 
-    // Conversions. Relative points count from the view's centre. Relative and screen points are taken to lie along
-    // the world's axes, so a view angle turns them.
+    // Conversions. View, relative and screen points all lie along the view's own axes, which the view angle turns in
+    // the world together with the picture: only the conversions to and from the world turn. Relative points are shares
+    // of the view's width and height, counted from its centre.
 
     Engine::Vec3 ViewToWorldPoint(const Engine::Vec2& point) const;
     Engine::Vec3 ViewToWorldSize(const Engine::Vec2& size) const;
@@ -103,9 +106,9 @@ public:
         return ScreenToViewPoint(TouchToScreenPoint(point));
     }
     Engine::Vec2 TouchToViewSize(const Engine::Vec2& size) const { return ScreenToViewSize(TouchToScreenSize(size)); }
-    float TouchScreenRatio() const override;
-    float TouchXRatio() const override;
+    /// In render-texture mode the second camera is taken to show the drawn part of the texture over the whole screen.
     Engine::Vec3 TouchToWorldPoint(const Engine::Vec2& touchPos) const override;
+    Engine::Vec3 WorldToScreenPoint(const Engine::Vec3& worldPos) const override;
 
     // Rectangles relative to another one count from its corner. An axis on which either has no size stays as it is.
 
@@ -116,7 +119,8 @@ public:
                                                   bool isSizeOnly);
 
     /// Writes a PNG at the end of this frame; an empty path does nothing. For a few frames the scene shows only the
-    /// exclusive object, when one is given, and the view is `viewRect` or the bounds of that object's sprites.
+    /// exclusive object, when one is given, and the view is centred on `viewRect`, or on the bounds of that object's
+    /// sprites, and just holds the whole of it.
     /// Shots that are asked for meanwhile follow in turn.
     void MakeScreenshot(const std::string& filePath, bool isRenderingOnAllCameras = false,
                         Engine::SceneObject* exclusiveObject = nullptr, bool isFittingAllExclusiveSprites = false,
@@ -130,6 +134,8 @@ protected:
 
 private:
     Engine::Vec2i PixelSize() const;
+    /// The screen's pixels that show the camera's picture: its viewport, or in render-texture mode the second camera's.
+    Engine::Rect ShownPixels() const;
     /// The view's units across one pixel of the screen, on either axis.
     float ViewUnitsPerPixel() const;
     void LoadRenderTexture();

@@ -1,6 +1,8 @@
 #include "framework/Visuals/Cameras/PureCamera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/Device/Device.h"
@@ -19,9 +21,17 @@ PureCameraInteractor& Required(PureCameraInteractor* interactor) {
     return *interactor;
 }
 
-/// At least 1 by 1, so that it can divide.
-Engine::Vec2 PixelSizeOf(const Engine::Camera* camera) {
-    return glm::max(camera ? camera->PixelRect().Size() : Engine::Vec2(Engine::Device::Current().ScreenSize()), 1.0f);
+/// At least 1 by 1, so that it can divide. Touches land anywhere on the screen, whatever part of it a camera draws.
+Engine::Vec2 ScreenPixelSize() {
+    return glm::max(Engine::Vec2(Engine::Device::Current().ScreenSize()), 1.0f);
+}
+
+/// Where a ray meets the plane z = 0, if it does ahead of its start.
+std::optional<Engine::Vec3> OnPlaneOfTheScene(const Engine::Ray& ray) {
+    if (ray.Direction.z == 0) return std::nullopt;
+    const float distance = -ray.Origin.z / ray.Direction.z;
+    if (!(distance >= 0) || !std::isfinite(distance)) return std::nullopt;
+    return Engine::Vec3(Engine::Vec2(ray.PointAt(distance)), 0);
 }
 
 }  // namespace
@@ -71,16 +81,24 @@ void PureCamera::UpdateComponentsOnLateUpdate() {
 }
 
 float PureCamera::TouchScreenRatio() const {
-    return PixelSizeOf(Camera()).y;
+    return ScreenPixelSize().y;
 }
 
 float PureCamera::TouchXRatio() const {
-    const Engine::Vec2 size = PixelSizeOf(Camera());
+    const Engine::Vec2 size = ScreenPixelSize();
     return size.x / size.y;
 }
 
 Engine::Vec3 PureCamera::TouchToWorldPoint(const Engine::Vec2& touchPos) const {
-    return Camera() ? Camera()->ScreenToWorldPoint({TouchToScreenPoint(touchPos), 0}) : Engine::Vec3();
+    if (!Camera()) return {};
+    const Engine::Vec2 pixel = TouchToScreenPoint(touchPos);
+    if (Camera()->IsOrthographic) return Camera()->ScreenToWorldPoint({pixel, 0});
+    // At depth 0 every touch would be the camera's own position.
+    return OnPlaneOfTheScene(Camera()->ScreenPointToRay(pixel)).value_or(Camera()->GetTransform().Position());
+}
+
+Engine::Vec3 PureCamera::WorldToScreenPoint(const Engine::Vec3& worldPos) const {
+    return Camera() ? Camera()->WorldToScreenPoint(worldPos) : Engine::Vec3();
 }
 
 void PureCamera::AdjustInteractor(PureCameraInteractor* interactor) {

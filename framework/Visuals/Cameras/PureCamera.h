@@ -44,14 +44,21 @@ public:
     PureCameraComponent* FirstToCameraLateUpdate() const { return mCameraRing.First(); }
     PureCameraComponent* FirstToLateUpdate() const { return mLateUpdateQueue.First(); }
 
-    // Touch units: the screen is 1 high, with (0, 0) at its bottom left.
+    // Touch units: the screen is 1 high, with (0, 0) at its bottom left. They measure the whole screen, whatever part
+    // of it the camera's viewport draws.
 
     /// Pixels per touch unit.
     virtual float TouchScreenRatio() const;
+    /// The screen's width in touch units.
     virtual float TouchXRatio() const;
     virtual float TouchYRatio() const { return 1; }
     Engine::Rect TouchScreenRect() const { return {0, 0, TouchXRatio(), TouchYRatio()}; }
+    /// What the touch shows. Orthographic: the point on the camera's own plane. Perspective: the point on the plane
+    /// z = 0, where the sprites and touch zones of a 2D scene lie; the camera's position when that plane is not in
+    /// sight there.
     virtual Engine::Vec3 TouchToWorldPoint(const Engine::Vec2& touchPos) const;
+    /// Where the screen shows a world point, in pixels; z is its distance in front of the camera.
+    virtual Engine::Vec3 WorldToScreenPoint(const Engine::Vec3& worldPos) const;
     Engine::Vec2 TouchToScreenPoint(const Engine::Vec2& touchPos) const { return touchPos * TouchScreenRatio(); }
     Engine::Vec2 TouchToScreenSize(const Engine::Vec2& touchSize) const { return touchSize * TouchScreenRatio(); }
 

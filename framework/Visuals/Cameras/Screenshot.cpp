@@ -42,9 +42,16 @@ Rect ViewAroundSprites(const OrthoCamera& camera, const SceneObject& root, const
     if (!bounds) return fallback;
 
     const Engine::Vec2 center = bounds->Center;
-    const Engine::Vec2 extents = bounds->Transformed(camera.GetTransform().WorldToLocal()).Extents;
+    // Along the view's axes, which turn with the camera and ignore its scale.
+    const Engine::Mat4 toView = glm::mat4_cast(glm::conjugate(camera.GetTransform().Rotation()));
+    const Engine::Vec2 extents = bounds->Transformed(toView).Extents;
     const Rect view = Rect::FromMinMax(center - extents, center + extents);
     return HasSize(view) ? view : fallback;
+}
+
+/// Shows the whole of a view rectangle, however its shape differs from the view's.
+void ShowWhole(OrthoCamera& camera, const Rect& view) {
+    camera.SetViewTo(view.Center(), std::max(view.Height, view.Width / camera.AspectRatio()));
 }
 
 /// Leaves nothing active in the scene but one object and the camera.
@@ -136,7 +143,7 @@ Engine::Routine TakeScreenshot(OrthoCamera& camera, std::shared_ptr<const Screen
         isolation.emplace(*shot.ExclusiveObject, camera);
     }
     if (HasSize(view)) {
-        camera.SetViewTo(view);
+        ShowWhole(camera, view);
         LogView(view, shot.FilePath);
     }
 

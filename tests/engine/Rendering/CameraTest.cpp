@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/Rendering/Camera.h"
+#include "tests/Support/Drawing.h"
 #include "tests/Support/SceneTest.h"
 
 namespace Engine {
@@ -28,6 +31,64 @@ TEST_F(CameraTest, ConvertsBetweenScreenAndWorld) {
     camera.IsOrthographic = true;
     EXPECT_THAT(camera.ScreenToWorldPoint({200, 0, 10}), IsNear(Vec3(11, -3, 13)));
     EXPECT_THAT(camera.ScreenPointToRay({200, 0}).Direction, IsNear(Vec3(1, 0, 0)));
+}
+
+/// The middle of the red pixels' bounds, in pixels from the picture's corner; none without red.
+std::optional<Vec2> CentreOfRed(const Image& picture) {
+    Vec2i min(picture.Width, picture.Height), max(-1);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const Color32 pixel = picture.At(x, y);
+            if (pixel.R < 200 || pixel.G > 50 || pixel.B > 50) continue;
+            min = glm::min(min, {x, y});
+            max = glm::max(max, {x, y});
+        }
+    }
+    if (max.x < 0) return std::nullopt;
+    return Vec2(min + max + 1) / 2.0f;
+}
+
+// Screen points, back and forth, are where the camera draws: with a viewport, turned, in perspective, and below a
+// parent that turns, scales and mirrors it, which only its turn may change.
+TEST_F(CameraTest, ScreenPointsAreWhereTheCameraDraws) {
+    const char* cameras[] = {
+        "Camera: { IsOrthographic: true, Clear: Color }",
+        "Camera: { IsOrthographic: true, Clear: Color, Viewport: [0.25, 0.1, 0.5, 0.7] }",
+        "rotation: [0, 0, 30], Camera: { Clear: Color }",
+        "rotation: [10, -20, 30], Camera: { Clear: Color, FieldOfView: 40, Viewport: [0.1, 0, 0.6, 0.8] }",
+        "scale: [2, -0.5, 3], Camera: { Clear: Color }",
+    };
+    for (const char* camera : cameras) {
+        for (const char* parent : {"position: [0, 0, 0]", "rotation: [0, 0, 45], scale: [-2, 2, 2]"}) {
+            SCOPED_TRACE(fmt::format("{} below {}", camera, parent));
+            Restart();
+            Device().SetScreenSize({200, 100});
+            Testing::Drawing drawing;
+            LoadText(fmt::format(R"(
+children:
+  - {{ name: Rig, {1}, children: [{{ name: Eye, position: [0, 0, -10], {0} }}] }}
+  - {{ name: Dot, scale: 0.3, MeshFilter: {{ Mesh: Quad }}, MeshRenderer: {{ Material: {{ Shader: Unlit, _Color: [1, 0, 0, 1] }} }} }}
+)",
+                                 camera, parent));
+            const Camera& eye = ComponentAt<Camera>("Rig/Eye");
+            Transform& dot = ObjectAt("Dot").GetTransform();
+            // A point in sight, a little off the middle of the picture.
+            const Vec3 point = eye.ViewportToWorldPoint({0.6f, 0.45f, 10});
+            dot.SetPosition(point);
+            dot.SetRotation(eye.GetTransform().Rotation());
+
+            const std::optional<Vec2> drawn = CentreOfRed(drawing.Draw());
+            ASSERT_TRUE(drawn);
+            const Vec3 screen = eye.WorldToScreenPoint(point);
+            EXPECT_LE(glm::distance(Vec2(screen), *drawn), 1) << ToString(screen) << " drawn at " << ToString(*drawn);
+            // Back from the drawn pixel, to the pixel's width in the world there.
+            const float pixel =
+                glm::distance(eye.ScreenToWorldPoint(screen), eye.ScreenToWorldPoint(screen + Vec3(1, 0, 0)));
+            EXPECT_LE(glm::distance(eye.ScreenToWorldPoint({*drawn, screen.z}), point), pixel);
+            const Ray ray = eye.ScreenPointToRay(*drawn);
+            EXPECT_LE(glm::length(glm::cross(point - ray.Origin, ray.Direction)), pixel);
+        }
+    }
 }
 
 TEST_F(CameraTest, NonsenseSettingsGiveFiniteAnswers) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "tests/Support/SceneTest.h"
 
 namespace Engine {
@@ -22,6 +26,42 @@ TEST_F(Transforms, ReparentingCanKeepTheWorldPose) {
         for (int column = 0; column < 4; ++column) {
             EXPECT_LT(glm::distance(Child.LocalToWorld()[column], before[column]), 1e-5f);
         }
+    }
+}
+
+// A mirror above turns everything below it the other way round; the pose in the world still stays, and so do world
+// axes that are set, whatever the parents turn, scale or mirror.
+TEST_F(Transforms, MirroringParentsKeepTheWorldPoseAndAxes) {
+    Transform& mirror = Scene().CreateObject("mirror").GetTransform();
+    mirror.SetLocalScale({-1, 1, 1});
+    Transform& turnedMirror = Scene().CreateObject("turnedMirror").GetTransform();
+    turnedMirror.SetLocalEulerAngles({0, 0, 45});
+    turnedMirror.SetLocalScale({-2, 2, 2});
+    Parent.SetLocalEulerAngles({0, 0, 60});
+    Parent.SetLocalScale(Vec3(3));
+    Child.SetLocalPosition({1, 2, 0});
+    Child.SetLocalEulerAngles({0, 0, 30});
+    Child.SetLocalScale({1, 2, 1});
+    const auto isNear = [](const Mat4& a, const Mat4& b) {
+        float off = 0;
+        for (int column = 0; column < 4; ++column) off = std::max(off, glm::distance(a[column], b[column]));
+        return off < 1e-4f;
+    };
+
+    const Mat4 before = Child.LocalToWorld();
+    for (Transform* parent : {&mirror, &turnedMirror, static_cast<Transform*>(nullptr), &mirror, &Parent}) {
+        Child.SetParent(parent, true);
+        EXPECT_TRUE(isNear(Child.LocalToWorld(), before)) << (parent ? parent->GetObject().Name() : "the root");
+    }
+
+    const Quat turn = FromEuler({0, 0, 20});
+    Mat4 wanted = glm::mat4_cast(turn) * glm::scale(Mat4(1), Vec3(2, 0.5f, 1));
+    for (Transform* parent : {&mirror, &turnedMirror, &Parent, static_cast<Transform*>(nullptr)}) {
+        Child.SetParent(parent);
+        Child.SetPosition({4, 5, 6});
+        Child.SetWorldRotationAndScale(turn, {2, 0.5f, 1});
+        wanted[3] = Vec4(4, 5, 6, 1);
+        EXPECT_TRUE(isNear(Child.LocalToWorld(), wanted)) << (parent ? parent->GetObject().Name() : "the root");
     }
 }
 

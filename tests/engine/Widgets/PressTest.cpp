@@ -3,10 +3,12 @@
 #include "engine/Widgets/Button.h"
 #include "engine/Widgets/Canvas.h"
 #include "engine/Widgets/CanvasGroup.h"
+#include "engine/Widgets/CanvasImage.h"
 #include "engine/Widgets/EventSystem.h"
 #include "engine/Widgets/RectTransform.h"
 #include "engine/Widgets/Slider.h"
 #include "engine/Widgets/Toggle.h"
+#include "tests/Support/Drawing.h"
 #include "tests/Support/SceneTest.h"
 
 namespace Engine {
@@ -99,6 +101,86 @@ TEST_F(WidgetPressTest, TheTopmostControlTakesThePressOnBothKindsOfCanvas) {
     ObjectAt("Canvas/Low").GetTransform().SetLocalScale(Vec3(0));
     Tap(OnBoth);
     EXPECT_THAT(TakeCalls(), ElementsAre("low", "high"));
+}
+
+// A press lands on a widget just where it is drawn: turned, below an unevenly scaled and turned parent, on both kinds
+// of canvas, and seen through a turned camera.
+using WidgetHitTest = Testing::SceneTest;
+
+TEST_F(WidgetHitTest, APressTakesTheWidgetWhereItIsDrawn) {
+    for (const char* mode : {"Overlay", "Camera"}) {
+        SCOPED_TRACE(mode);
+        Restart();
+        Device().SetScreenSize({200, 120});
+        Testing::Drawing drawing;
+        LoadText(fmt::format(R"(
+children:
+  - {{ name: Eye, tag: MainCamera, rotation: [0, 0, 20], Camera: {{ Clear: Color, Background: [0, 0, 1] }} }}
+  - name: Canvas
+    Canvas: {{ Mode: {}, ReferenceSize: [200, 120] }}
+    children:
+      - name: Holder
+        rotation: [0, 0, 30]
+        scale: [1.5, 0.6, 1]
+        RectTransform: {{ Size: [60, 40] }}
+        children:
+          - {{ name: Red, rotation: [0, 0, -50], RectTransform: {{ Size: [50, 30] }}, CanvasImage: {{ Color: [1, 0, 0], TakesPresses: true }} }}
+)",
+                             mode));
+        Step();
+        const Image picture = drawing.Draw();
+        Canvas& canvas = ComponentAt<Canvas>("Canvas");
+        const Component* red = &ComponentAt<CanvasImage>("Canvas/Holder/Red");
+        const auto isRed = [&](int x, int y) {
+            const Color32 pixel = picture.At(x, y);
+            return pixel.R > 200 && pixel.B < 50;
+        };
+        int drawnPixels = 0, wrong = 0;
+        for (int y = 1; y + 1 < picture.Height; ++y) {
+            for (int x = 1; x + 1 < picture.Width; ++x) {
+                // Only pixels away from the widget's edge, whose neighbours all agree.
+                bool isEdge = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) isEdge |= isRed(x + dx, y + dy) != isRed(x, y);
+                if (isEdge) continue;
+                drawnPixels += isRed(x, y);
+                wrong += (canvas.WidgetAt(Vec2(x, y) + 0.5f) == red) != isRed(x, y);
+            }
+        }
+        EXPECT_GT(drawnPixels, 500);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A canvas in front of a camera fills its view below any parent, mirrors too; an uneven parent scale is met square to
+// the camera, where it need not shear the canvas.
+TEST_F(WidgetHitTest, ACanvasFillsTheCamerasViewBelowAnyParent) {
+    for (const char* parent : {"scale: [1, 1, 1]", "rotation: [0, 0, 40], scale: [2, 2, 2]", "scale: [-1, 1, 1]",
+                               "rotation: [0, 0, 30], scale: [-2, 2, 2]", "rotation: [0, 0, 20], scale: [2, 0.5, 1]"}) {
+        SCOPED_TRACE(parent);
+        Restart();
+        Device().SetScreenSize({200, 120});
+        Testing::Drawing drawing;
+        LoadText(fmt::format(R"(
+children:
+  - {{ name: Eye, tag: MainCamera, rotation: [0, 0, 20], Camera: {{ Clear: Color, Background: [0, 0, 1] }} }}
+  - {{ name: Rig, {}, children: [{{ name: Canvas, Canvas: {{ Mode: Camera, ReferenceSize: [200, 120] }}, children: [
+      {{ RectTransform: {{ AnchorMin: 0, AnchorMax: 1, Size: [-20, -20] }}, CanvasImage: {{ Color: [1, 0, 0] }} }}] }}] }}
+)",
+                             parent));
+        Step();
+        const Image picture = drawing.Draw();
+        // Red 10 pixels in from each edge, to a pixel.
+        int wrong = 0;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                const bool isInside = x >= 11 && x < 189 && y >= 11 && y < 109;
+                const bool isOutside = x < 9 || x >= 191 || y < 9 || y >= 111;
+                if (isInside || isOutside) wrong += (picture.At(x, y).R > 200) != isInside;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(WidgetPressTest, WhatCannotBeUsedDoesNotClick) {

@@ -201,5 +201,71 @@ TEST_F(TouchTest, InteractorsAreResortedAndMayBeDestroyedDuringThePass) {
     EXPECT_THROW(Camera().AdjustInteractor(nullptr), Engine::Error);
 }
 
+/// A plain framework camera, which may look in perspective or draw into a part of the screen.
+class PlainCameraTouchTest : public TouchTest {
+protected:
+    PureCamera& StartWith(const Engine::Vec2i& screen, const std::string& camera) {
+        Restart();
+        RegisterComponents(Scene().Components());
+        Device().SetScreenSize(screen);
+        LoadText("children:\n  - { from: Visuals/Globals }\n  - { name: Eye, tag: MainCamera, " + camera +
+                 ", PureCamera: {} }\n");
+        Step();
+        return ComponentAt<PureCamera>("Eye");
+    }
+};
+
+// Touch units measure the screen: a touch anywhere on it lies in TouchScreenRect, at its pixel over the screen's
+// height.
+TEST_F(PlainCameraTouchTest, TouchUnitsMeasureTheScreenWhateverTheViewportDraws) {
+    for (const char* viewport : {"[0, 0, 1, 1]", "[0.25, 0, 0.5, 1]", "[0, 0.5, 1, 0.5]", "[0.1, 0.2, 0.3, 0.4]"}) {
+        SCOPED_TRACE(viewport);
+        PureCamera& camera =
+            StartWith({400, 100}, std::string("position: [0, 0, -10], Camera: { IsOrthographic: true, Viewport: ") +
+                                      viewport + " }");
+        Input().MovePointer({399, 99});
+        Step();
+        EXPECT_THAT(camera.Touch1Pos(), IsNear(3.99f, 0.99f));
+        EXPECT_THAT(Numbers(camera.TouchScreenRect()), IsNear(0, 0, 4, 1));
+        EXPECT_FLOAT_EQ(camera.TouchXRatio(), 4);
+        // The world point that the drawing camera has at that pixel, inside its viewport or not.
+        const Engine::Camera& drawing = *camera.Camera();
+        EXPECT_THAT(camera.TouchToWorldPoint(camera.Touch1Pos()),
+                    IsNearVector(drawing.ScreenToWorldPoint({399, 99, 0})));
+    }
+}
+
+// In perspective a touch shows the point of the plane z = 0 that is drawn under it; orthographic answers stay on the
+// camera's own plane.
+TEST_F(PlainCameraTouchTest, APerspectiveTouchMeetsThePlaneOfTheScene) {
+    const struct {
+        const char* Camera;
+        bool IsPerspective;
+    } cases[] = {
+        {"position: [0, 0, -10], Camera: {}", true},
+        {"position: [1, 2, -8], rotation: [10, -15, 30], Camera: { FieldOfView: 40 }", true},
+        {"position: [0, 0, -10], Camera: { Viewport: [0.25, 0.1, 0.5, 0.8] }", true},
+        {"position: [1, 2, -10], rotation: [0, 0, 30], Camera: { IsOrthographic: true }", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Camera);
+        PureCamera& camera = StartWith({300, 200}, test.Camera);
+        const Engine::Camera& drawing = *camera.Camera();
+        for (const Engine::Vec3& point : {Engine::Vec3(0), Engine::Vec3(2, 1, 0), Engine::Vec3(-1.5f, 0.5f, 0)}) {
+            const Engine::Vec2 pixel(drawing.WorldToScreenPoint(point));
+            const Engine::Vec3 touched = camera.TouchToWorldPoint(pixel / 200.0f);
+            if (test.IsPerspective) {
+                EXPECT_THAT(touched, IsNearVector(point)) << Engine::ToString(point);
+            } else {
+                EXPECT_EQ(touched, drawing.ScreenToWorldPoint({pixel, 0}));
+            }
+        }
+    }
+
+    // Looking away from the plane, a touch shows none of it.
+    PureCamera& away = StartWith({300, 200}, "position: [1, 2, -10], rotation: [0, 180, 0], Camera: {}");
+    EXPECT_EQ(away.TouchToWorldPoint({0.9f, 0.3f}), Engine::Vec3(1, 2, -10));
+}
+
 }  // namespace
 }  // namespace Corvand::Visuals
