@@ -32,7 +32,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircle(const Vec2& center, float radi
         return found;
     }
 
-    for (std::size_t i = 0; i < Colliders().size(); ++i) mTree->Update(static_cast<Collider2D&>(*Colliders()[i]), i);
+    const std::span<Collider* const> colliders = Colliders();
+    for (std::size_t i = 0; i < colliders.size(); ++i) mTree->Update(static_cast<Collider2D&>(*colliders[i]), i);
     const Vec2 reach(radius + SearchMargin);
     mTree->Find(center - reach, center + reach, found);
     std::erase_if(found, [&](Collider2D* collider) { return !isFound(*collider); });

@@ -352,12 +352,15 @@ TEST_F(Physics2DTest, AnOverlapQueryFindsWhatTestingEveryRunningColliderFindsInT
         for (int change = 0; change < 8; ++change) {
             Collider2D& collider = *all[random.Range(0, static_cast<int>(all.size()))];
             Transform& transform = collider.GetTransform();
-            switch (random.Range(0, 6)) {
+            switch (random.Range(0, 7)) {
                 case 0: transform.SetPosition({anywhere(8), 0}); break;
                 case 1: transform.SetEulerAngles({0, 0, random.Range(0.0f, 360.0f)}); break;
                 case 2: transform.SetLocalScale(Vec3(random.Range(0, 3) * 0.5f)); break;
                 case 3: collider.Offset = anywhere(1); break;
                 case 4: collider.SetEnabled(!collider.IsEnabled()); break;
+                case 5:
+                    if (auto* body = collider.GetObject().GetComponent<Body2D>()) body->SetEnabled(!body->IsEnabled());
+                    break;
                 default: collider.GetObject().SetActive(!collider.GetObject().IsActiveSelf()); break;
             }
             if (auto* circle = dynamic_cast<CircleCollider2D*>(&collider)) circle->Radius = random.Range(0.0f, 2.0f);
