@@ -6,6 +6,7 @@
 #include "engine/Physics/Collider2D.h"
 #include "engine/Widgets/Canvas.h"
 #include "engine/Widgets/RectTransform.h"
+#include "tests/Support/Drawing.h"
 #include "tests/Support/Stage.h"
 
 namespace {
@@ -176,5 +177,38 @@ void Layout(benchmark::State& state) {
 }
 BENCHMARK(Layout<false>)->Name("Sweep/LayoutSideBySide")->Apply([](auto* b) { AtThreeSizes(b, 250); });
 BENCHMARK(Layout<true>)->Name("Sweep/LayoutNested")->Apply([](auto* b) { AtThreeSizes(b, 250); });
+
+/// n widgets nested n deep, already on: the frame's layout alone, after the canvas has been resized.
+void NestedLayoutFrame(benchmark::State& state) {
+    Testing::Stage stage;
+    Transform* parent = &stage.Create<Canvas>("canvas").GetTransform();
+    for (int i = 0; i < state.range(0); ++i) parent = &stage.Create<RectTransform>("", parent).GetTransform();
+    stage.Step();
+    bool isWide = false;
+    for ([[maybe_unused]] auto iteration : state) {
+        stage.Device().SetScreenSize({(isWide = !isWide) ? 800 : 600, 600});
+        stage.Step();
+    }
+}
+BENCHMARK(NestedLayoutFrame)->Name("Sweep/LayoutNestedFrame")->Apply([](auto* b) { AtThreeSizes(b, 250); });
+
+/// n small cubes, each with a material of its own, drawn in software at a small size: one frame.
+void Draw(benchmark::State& state) {
+    Testing::Stage stage;
+    stage.Device().SetScreenSize({160, 120});
+    const Testing::Drawing drawing;
+    std::string cubes;
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(state.range(0))));
+    for (int i = 0; i < side * side; ++i) {
+        cubes += fmt::format(
+            "  - {{ position: [{}, {}, 0], scale: 0.02, MeshFilter: {{ Mesh: {{ Shape: Cube }} }}, "
+            "MeshRenderer: {{ Material: {{ _Color: '#{:06X}' }} }} }}\n",
+            (i % side) * 0.03f - 1, (i / side) * 0.03f - 1, i * 2654435761u % 0xFFFFFF);
+    }
+    stage.LoadText("children:\n  - { tag: MainCamera, position: [0, 0, -4], Camera: {} }\n" + cubes);
+    stage.Step();
+    for ([[maybe_unused]] auto iteration : state) stage.Step();
+}
+BENCHMARK(Draw)->Name("Sweep/DrawDistinctMaterials")->Apply([](auto* b) { AtThreeSizes(b, 256); });
 
 }  // namespace
