@@ -202,12 +202,16 @@ TEST_F(FrameLoop, ASceneChangeAskedForWhileLoadingWaitsForTheFirstFrame) {
     EXPECT_EQ(Scene().ObjectCount(), 1u);
 }
 
-/// Asks for the scene "Next" from whichever of its start-up calls the test names.
+/// Asks for the scene "Next" from whichever of its start-up calls, or its bindable operation, the test names.
 class Switcher : public Component {
 public:
     struct Moment {
         std::string Call;
     };
+
+    void Switch() { SwitchIf("Switch"); }
+
+    static void Describe(Fields<Switcher>& fields) { fields.AddOperation("Switch", &Switcher::Switch); }
 
 protected:
     void OnCreate() override { SwitchIf("Create"); }
@@ -264,7 +268,14 @@ INSTANTIATE_TEST_SUITE_P(
                            [](SceneObject& old) { old.GetTransform().SetParent(nullptr); }},
                     Waking{"enabling a component", "Enable",
                            [](SceneObject& old) { old.GetComponent<Switcher>()->SetEnabled(true); }},
-                    Waking{"creating an object", "Create", [](SceneObject& old) { old.GetScene().Copy(old); }}),
+                    Waking{"creating an object", "Create", [](SceneObject& old) { old.GetScene().Copy(old); }},
+                    Waking{"invoking a binding", "Switch",
+                           [](SceneObject& old) {
+                               Binding binding;
+                               binding.Add(*old.GetComponent<Switcher>(), "Switch");
+                               binding.Add(*old.GetComponent<Switcher>(), "Switch");
+                               binding.Invoke();
+                           }}),
     [](const testing::TestParamInfo<Waking>& info) {
         std::string name = fmt::format("{}_{}", info.param.Name, info.param.Call);
         std::ranges::replace_if(
