@@ -44,7 +44,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     Withdraw();
-    mBody = nullptr;
+    BelongTo(nullptr);
     mSeenRevision = 0;
     World().Remove(*this);
 }
@@ -59,7 +59,7 @@ void Collider::Locate() {
 
     if (Body* body = hasOwnBody ? mBody : World().FindBodyOf(GetObject()); body != mBody) {
         Withdraw();
-        mBody = body;
+        BelongTo(body);
     }
     mPlacement =
         mBody ? PoseRelativeTo(transform, mBody->GetTransform()) : Pose{transform.Position(), transform.Rotation()};
@@ -97,6 +97,20 @@ void Collider::PrepareStep(Simulation& simulation) {
         mStaticActor = simulation.CreateActor(mPlacement, Dynamics(), std::array{&std::as_const(centred)});
         World().mIsDisturbed = true;
     }
+}
+
+void Collider::BelongTo(Body* body) {
+    if (mBody) {
+        // The last one takes this one's place.
+        std::vector<Collider*>& siblings = mBody->mColliders;
+        siblings.back()->mIndexInBody = mIndexInBody;
+        siblings[mIndexInBody] = siblings.back();
+        siblings.pop_back();
+    }
+    mBody = body;
+    if (!body) return;
+    mIndexInBody = body->mColliders.size();
+    body->mColliders.push_back(this);
 }
 
 void Collider::Withdraw() {

@@ -42,6 +42,8 @@ private:
     void Refresh();
     void PrepareStep(Simulation& simulation);
     void Withdraw();
+    /// Moves to the list of `body`, or of none.
+    void BelongTo(Body* body);
 
     Body* mBody = nullptr;
     Pose mPlacement;  ///< Relative to the body, or else to the world.
@@ -50,6 +52,8 @@ private:
     std::uint64_t mSeenBodiesRevision = 0;
     ActorPart mPart;  ///< Without a Source while the collider takes no part in the simulation.
     std::unique_ptr<Actor> mStaticActor;
+    std::size_t mWorldIndex = 0;
+    std::size_t mIndexInBody = 0;
 };
 
 }  // namespace Engine

@@ -30,6 +30,11 @@ void Collider2D::Describe(Fields<Collider2D>& fields) {
     fields.Add("Offset", &Collider2D::Offset);
 }
 
+void Collider2D::OnDisable() {
+    GetScene().System<Physics2D>().Forget(*this);
+    Collider::OnDisable();
+}
+
 PhysicsWorld& Collider2D::World() const {
     return GetScene().System<Physics2D>();
 }

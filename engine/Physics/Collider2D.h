@@ -24,8 +24,25 @@ public:
 
     static void Describe(Fields<Collider2D>& fields);
 
+protected:
+    void OnDisable() override;
+
 private:
+    friend class ColliderTree2D;
+
+    /// Its place in the world's tree of boxes, with what the box was made from.
+    struct TreeEntry {
+        static constexpr int Absent = -1;
+
+        int Proxy = Absent;
+        std::size_t Order = 0;
+        std::uint64_t Revision = 0;
+        ColliderShape Shape;
+    };
+
     PhysicsWorld& World() const override;
+
+    TreeEntry mTreeEntry;
 };
 
 class BoxCollider2D : public Collider2D {

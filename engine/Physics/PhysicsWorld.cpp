@@ -10,17 +10,31 @@ namespace Engine {
 
 namespace {
 
-/// Keeps the order, and looks from the back because the newest are the likeliest to go.
-template <class T>
-void EraseMember(std::vector<T*>& members, T& member) {
-    members.erase(std::find(members.rbegin(), members.rend(), &member).base() - 1);
-}
-
 std::pair<std::int64_t, std::int64_t> IdsOf(const Collider& one, const Collider& other) {
     return std::minmax({one.InstanceId(), other.InstanceId()});
 }
 
 }  // namespace
+
+template <class T>
+void PhysicsWorld::Join(std::vector<T*>& members, T& member) {
+    member.mWorldIndex = members.size();
+    members.push_back(&member);
+}
+
+template <class T>
+void PhysicsWorld::Leave(std::vector<T*>& members, std::size_t& gaps, const T& member) {
+    members[member.mWorldIndex] = nullptr;
+    ++gaps;
+}
+
+/// Keeps the order.
+template <class T>
+void PhysicsWorld::Close(std::vector<T*>& members, std::size_t& gaps) {
+    if (std::exchange(gaps, 0) == 0) return;
+    std::erase(members, nullptr);
+    for (std::size_t i = 0; i < members.size(); ++i) members[i]->mWorldIndex = i;
+}
 
 PhysicsWorld::Touch::Touch(Collider& one, Collider& other) : Ids(IdsOf(one, other)), First(&one), Second(&other) {
     if (one.InstanceId() != Ids.first) std::swap(First, Second);
@@ -32,6 +46,7 @@ void PhysicsWorld::OnFrameBegin(float) {
 }
 
 void PhysicsWorld::OnPhysicsStep(float seconds) {
+    CloseGaps();
     // The library solves in an order that depends on all that it has ever held, so new bodies get a new world.
     if (Rules != mSimulatedRules || std::ranges::none_of(mBodies, &Body::mWasStepped)) DiscardSimulation();
     if (mBodies.empty()) return mTouches.clear();
@@ -56,6 +71,7 @@ void PhysicsWorld::OnContacts() {
 }
 
 void PhysicsWorld::OnPhysicsDone(float stepRatio) {
+    CloseGaps();
     for (Body* body : mBodies) body->Show(stepRatio);
 }
 
@@ -63,28 +79,37 @@ bool PhysicsWorld::HaveJustMet(const Collider& one, const Collider& other) const
     return std::ranges::find(mBegunThisFrame, IdsOf(one, other), &Touch::Ids) != mBegunThisFrame.end();
 }
 
+std::span<Collider* const> PhysicsWorld::Colliders() const {
+    CloseGaps();
+    return mColliders;
+}
+
 void PhysicsWorld::Add(Body& body) {
-    mBodies.push_back(&body);
+    Join(mBodies, body);
     ++mBodiesRevision;
 }
 
 void PhysicsWorld::Remove(Body& body) {
-    for (Collider* collider : mColliders) {
-        if (collider->mBody != &body) continue;
+    for (Collider* collider : std::exchange(body.mColliders, {})) {
         collider->Withdraw();
         collider->mBody = nullptr;
     }
     body.DropActor();
-    EraseMember(mBodies, body);
+    Leave(mBodies, mBodyGaps, body);
     ++mBodiesRevision;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    mColliders.push_back(&collider);
+    Join(mColliders, collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    EraseMember(mColliders, collider);
+    Leave(mColliders, mColliderGaps, collider);
+}
+
+void PhysicsWorld::CloseGaps() const {
+    Close(mBodies, mBodyGaps);
+    Close(mColliders, mColliderGaps);
 }
 
 Body* PhysicsWorld::FindBodyOf(const SceneObject& object) const {
@@ -104,12 +129,14 @@ void PhysicsWorld::Drop(std::unique_ptr<Actor>& actor) {
 
 void PhysicsWorld::DiscardSimulation() {
     if (!mSimulation) return;
+    CloseGaps();
     for (Body* body : mBodies) body->DropActor();
     for (Collider* collider : mColliders) collider->mStaticActor.reset();
     mSimulation.reset();
 }
 
 void PhysicsWorld::PrepareStep() {
+    CloseGaps();
     if (!mSimulation) {
         mSimulatedRules = Rules;
         mSimulation = CreateSimulation();

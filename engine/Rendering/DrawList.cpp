@@ -38,7 +38,10 @@ void DrawList::Add(const DrawItem& item) {
 std::span<const DrawList::Entry* const> DrawList::SortForCamera() {
     const Frustum frustum(mView.WorldToClip());
     mSortables.clear();
-    mMaterials.clear();
+    // Materials that are gone would pile up: once most are of earlier sorts, they are forgotten.
+    if (mMaterialPlaces.size() > 2 * mMaterialsSeen + 64) mMaterialPlaces.clear();
+    ++mSortPass;
+    mMaterialsSeen = 0;
     for (const Entry& entry : mEntries) {
         if (!frustum.Touches(entry.WorldBounds)) continue;
         const auto queue = static_cast<float>(entry.Queue), order = static_cast<float>(entry.Settings.SortingOrder);
@@ -64,9 +67,9 @@ std::span<const DrawList::Entry* const> DrawList::SortForOverlay() {
 
 /// By first appearance, which unlike an address is the same in every run.
 float DrawList::MaterialRank(const Material* material) {
-    const auto rank = std::ranges::find(mMaterials, material) - mMaterials.begin();
-    if (rank == std::ssize(mMaterials)) mMaterials.push_back(material);
-    return static_cast<float>(rank);
+    MaterialPlace& place = mMaterialPlaces[material];
+    if (place.SortPass != mSortPass) place = {mSortPass, mMaterialsSeen++};
+    return static_cast<float>(place.Rank);
 }
 
 std::span<const DrawList::Entry* const> DrawList::Sort() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Rendering/View.h"
@@ -80,7 +81,15 @@ private:
     DrawSettings mSettings;
     std::size_t mRendererStart = 0;
     std::vector<Entry> mEntries;
-    std::vector<const Material*> mMaterials;
+    /// A material's place among those seen by the sort of mSortPass. Kept between sorts, so that the same materials
+    /// allocate nothing; looked up, never walked.
+    struct MaterialPlace {
+        std::uint64_t SortPass = 0;
+        std::size_t Rank = 0;
+    };
+    std::unordered_map<const Material*, MaterialPlace> mMaterialPlaces;
+    std::uint64_t mSortPass = 0;
+    std::size_t mMaterialsSeen = 0;
     std::vector<Sortable> mSortables;
     std::vector<const Entry*> mSorted;
 };

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Scene.h"
 
 namespace Engine {
 namespace {
@@ -37,10 +37,13 @@ void Binding::Add(Component& target, std::string_view operation, OperationArgume
 
 void Binding::Invoke(const OperationArgument& value) const {
     // A copy, since an operation may change this binding.
+    std::optional<Scene::CallScope> calls;
     for (const Call& call : std::vector(mCalls)) {
         Component* target = call.Target;
         const bool hasOwnArgument = !std::holds_alternative<std::monostate>(call.Argument);
-        if (target) target->Guard([&] { call.Called->Invoke(*target, hasOwnArgument ? call.Argument : value); });
+        if (!target) continue;
+        if (!calls) calls.emplace(target->GetScene());
+        target->Guard([&] { call.Called->Invoke(*target, hasOwnArgument ? call.Argument : value); });
     }
 }
 

@@ -37,6 +37,7 @@ void Component::StopRoutines() {
 void Component::CatchUp() {
     // Activation and destruction pass transforms over, so one that started running would never be stopped.
     if (this == mTransform) return;
+    const Scene::CallScope calls(GetScene());
     const auto isAlive = [this] { return mObject->IsActive() && !mIsDestroyed; };
 
     if (!mIsCreated && isAlive()) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Scene/ObjectPaths.h"
 #include "engine/Scene/Scene.h"
 
 namespace Engine {
@@ -20,9 +21,10 @@ SceneObject& FieldReader::FindObject(const DataNode& reference) const {
     if (!Owner) reference.FailExpecting("template:Name (an asset cannot refer to objects of the scene)");
 
     const SceneObject& start = path.starts_with('/') ? *FileRoot : *Owner;
-    SceneObject* found = path.starts_with("//")  ? start.FindDescendant(path.substr(2))
-                         : path.starts_with('/') ? start.Find(path.substr(1))
-                                                 : start.Find(path);
+    const std::string_view relative = path.starts_with('/') ? path.substr(1) : path;
+    SceneObject* found = path.starts_with("//") ? start.FindDescendant(path.substr(2))
+                         : Paths                ? Paths->Find(start, relative)
+                                                : start.Find(relative);
     if (!found) reference.Fail(fmt::format("there is no object '{}' as seen from {}", path, start.Path()));
     return *found;
 }

@@ -8,14 +8,16 @@ namespace Engine {
 
 class AssetStore;
 class Entity;
+class ObjectPaths;
 class Scene;
 class SceneObject;
 
 /// What reading a value from a file may need: the assets, and the objects that its references start from.
 struct FieldReader {
     Scene& TheScene;
-    SceneObject* Owner = nullptr;     ///< The object whose component is being read; none in an asset file.
-    SceneObject* FileRoot = nullptr;  ///< The top object of the file or template in which the value is written.
+    SceneObject* Owner = nullptr;        ///< The object whose component is being read; none in an asset file.
+    SceneObject* FileRoot = nullptr;     ///< The top object of the file or template in which the value is written.
+    const ObjectPaths* Paths = nullptr;  ///< A builder's, to follow paths in its tree; else they are searched.
 
     AssetStore& Assets() const;
 

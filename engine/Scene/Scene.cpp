@@ -41,6 +41,14 @@ Scene::EditMode::~EditMode() {
     reaper.Free();
 }
 
+Scene::CallScope::CallScope(Scene& scene) : mScene(scene) {
+    ++mScene.mOpenCallScopes;
+}
+
+Scene::CallScope::~CallScope() {
+    if (--mScene.mOpenCallScopes == 0 && !mScene.mIsBusy) mScene.LoadRequestedScene();
+}
+
 Scene::Scene(std::vector<std::filesystem::path> assetFolders)
     : mAssets(*this, std::move(assetFolders)), mTemplates(*this) {
     if (currentScene) throw Error("There can be only one Scene at a time");
@@ -70,7 +78,7 @@ Scene& Scene::Current() {
 }
 
 void Scene::Load(const std::string& name) {
-    if (mIsBusy) {
+    if (mIsBusy || mOpenCallScopes > 0) {
         mRequestedScene = name;
         return;
     }
@@ -224,6 +232,7 @@ SceneObject& Scene::Build(const std::string& name) {
 }
 
 void Scene::Bake(SceneObject& root, const std::string& fileName) {
+    const CallScope calls(*this);
     const ScopedValue baking(mBakingFileName, fileName);
     for (Component* component : root.GetComponentsInTree<Component>(Search::IncludeInactive)) {
         if (!component->IsDoomed()) component->Guard([component] { component->OnBake(); });

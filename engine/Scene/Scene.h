@@ -46,6 +46,20 @@ public:
         Scene& mScene;
     };
 
+    /// Held by code that makes or is inside components' calls outside a frame, and so holds plain pointers to objects
+    /// (activation, a new component, a binding, a framework's own load or destroy steps). A scene change asked for
+    /// meanwhile waits until the outermost one ends, and then happens at once.
+    class CallScope {
+    public:
+        explicit CallScope(Scene& scene);
+        ~CallScope();
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        Scene& mScene;
+    };
+
     /// An empty scene without systems; see AddEngineModules.
     explicit Scene(std::vector<std::filesystem::path> assetFolders);
     ~Scene();
@@ -89,7 +103,8 @@ public:
 
     /// Replaces the objects, but for the kept ones, by those of the scene file `name` (without ".yaml"). A mistake in
     /// the file is an Error and leaves the old objects. Asked for during a frame or a load, the change waits for
-    /// the end of this frame or the next.
+    /// the end of this frame or the next; asked for from a call outside both, it waits for the end of that call (see
+    /// CallScope).
     void Load(const std::string& name);
     /// Adds the objects of a scene file to those that are there.
     void LoadAdditive(const std::string& name);
@@ -163,6 +178,7 @@ private:
     double mUnsteppedSeconds = 0;
     std::int64_t mLastInstanceId = 0;
     int mEditDepth = 0;
+    int mOpenCallScopes = 0;
     bool mIsBusy = false;  ///< A frame or a load is under way, whose calls hold plain pointers to the objects.
 };
 

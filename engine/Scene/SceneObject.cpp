@@ -105,6 +105,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
 void SceneObject::RefreshActivity() {
     // All flags settle before the first call, since a call may change the hierarchy. Nested refreshes stack their
     // components on the same list.
+    const Scene::CallScope calls(mScene);
     std::vector<Component*>& affected = mScene.mActivationStack;
     const std::size_t first = affected.size();
     SpreadActivity(Parent() ? Parent()->mIsActive : !mIsTemplate, affected);

@@ -136,9 +136,7 @@ bool Transform::IsBelow(const Transform& ancestor) const {
 }
 
 int Transform::SiblingIndex() const {
-    int index = 0;
-    for (const Transform* sibling = mPrevious; sibling; sibling = sibling->mPrevious) ++index;
-    return index;
+    return mSiblings ? mSiblings->IndexOf(*this) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -146,9 +144,7 @@ void Transform::SetSiblingIndex(int index) {
     if (!siblings) return;
 
     siblings->Remove(*this);
-    Transform* next = siblings->mFirst;
-    for (int passed = 0; next && passed < index; ++passed) next = next->mNext;
-    siblings->InsertBefore(*this, next);
+    siblings->InsertBefore(*this, siblings->At(index));
 }
 
 void Transform::Describe(Fields<Transform>& fields) {

@@ -101,6 +101,7 @@ private:
     TransformList* mSiblings = nullptr;
     Transform* mPrevious = nullptr;
     Transform* mNext = nullptr;
+    mutable int mIndex = 0;  ///< In mSiblings, while that is numbered.
 };
 
 TransformList::Iterator& TransformList::Iterator::operator++() {

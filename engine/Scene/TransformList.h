@@ -46,10 +46,17 @@ private:
     /// A null `next` appends.
     void InsertBefore(Transform& member, Transform* next);
     void Remove(Transform& member);
+    /// The member at `index`, reached from the nearer end: the first for a negative one, null past the last.
+    Transform* At(int index) const;
+    /// The member's place, from its stored number, which is brought up to date for all when a change in the middle
+    /// has made it stale.
+    int IndexOf(const Transform& member) const;
 
     Transform* mFirst = nullptr;
     Transform* mLast = nullptr;
     int mSize = 0;
+    /// Every member's mIndex is its place. Appending and taking the last keep it so.
+    mutable bool mIsNumbered = true;
 };
 
 }  // namespace Engine

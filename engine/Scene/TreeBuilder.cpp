@@ -51,7 +51,7 @@ SceneObject& TreeBuilder::CreateScene(const DataNode& file, const std::string& n
 
 void TreeBuilder::Finish() {
     for (const auto& [target, map, fileRoot] : mPending) {
-        target->GetType().Read(*target, *map, {mScene, &target->GetObject(), fileRoot});
+        target->GetType().Read(*target, *map, {mScene, &target->GetObject(), fileRoot, &mPaths});
     }
     mScene.Bake(*mUnfinishedRoot, mFileName);
     mUnfinishedRoot = nullptr;
@@ -83,6 +83,7 @@ void TreeBuilder::ApplyTemplate(SceneObject& object, const std::string& name) {
     Apply(object, source, object);
     mOpenTemplates.pop_back();
     if (!source.Find("name")) object.SetName(LastSegment(name));
+    mPaths.Forget();
 }
 
 void TreeBuilder::ApplyEntry(SceneObject& object, const DataNode& entry, SceneObject& fileRoot) {
@@ -94,6 +95,7 @@ void TreeBuilder::ApplyEntry(SceneObject& object, const DataNode& entry, SceneOb
         mPending.push_back({&ComponentFor(object, entry), &entry, &fileRoot});
     } else if (key == "name") {
         object.SetName(entry.AsText());
+        mPaths.Forget();
     } else if (key == "active") {
         object.SetActive(entry.AsBool());
     } else if (key == "tag") {
@@ -123,7 +125,7 @@ void TreeBuilder::ApplyPose(Transform& transform, const DataNode& entry) {
 
 void TreeBuilder::ApplyOverrides(SceneObject& object, const DataNode& overrides, SceneObject& fileRoot) {
     for (const DataNode& entry : overrides.AsMap()) {
-        SceneObject* target = object.Find(entry.Key());
+        SceneObject* target = mPaths.Find(object, entry.Key());
         if (!target || !target->GetTransform().IsBelow(object.GetTransform())) {
             entry.Fail(fmt::format("{} has no descendant '{}' to override", object.Name(), entry.Key()));
         }
@@ -133,7 +135,9 @@ void TreeBuilder::ApplyOverrides(SceneObject& object, const DataNode& overrides,
 
 void TreeBuilder::AddChildren(SceneObject& parent, const DataNode& children, SceneObject& fileRoot) {
     for (const DataNode& child : children.AsList()) {
-        Apply(mScene.CreateObject("", &parent.GetTransform()), child, fileRoot);
+        SceneObject& object = mScene.CreateObject("", &parent.GetTransform());
+        mPaths.Forget();
+        Apply(object, child, fileRoot);
     }
 }
 

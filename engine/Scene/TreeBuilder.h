@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene/ObjectPaths.h"
 #include "engine/Scene/Scene.h"
 
 namespace Engine {
@@ -44,6 +45,7 @@ private:
     std::vector<PendingFields> mPending;
     std::map<std::pair<std::int64_t, std::string>, Component*> mComponentsByKey;
     std::vector<std::string> mOpenTemplates;
+    ObjectPaths mPaths;  ///< Forgotten whenever the tree gains objects or names change.
     int mDepth = 0;
     int mDescriptionCount = 0;
 };

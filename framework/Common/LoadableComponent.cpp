@@ -9,6 +9,8 @@ void LoadableComponent::Describe(Engine::Fields<LoadableComponent>& fields) {
 }
 
 void LoadableComponent::AwakeComponent() {
+    // Its hooks may ask for a scene change, which must wait for the states written after them.
+    const Engine::Scene::CallScope calls(GetScene());
     if (mLoadingState != LoadingStates::Awake || !GetScene().IsPlaying()) return;
     mLoadingState = LoadingStates::Processing;
     GetObject().SetActive(true);
@@ -17,6 +19,7 @@ void LoadableComponent::AwakeComponent() {
 }
 
 void LoadableComponent::LoadComponent() {
+    const Engine::Scene::CallScope calls(GetScene());
     AwakeComponent();
     if (mLoadingState != LoadingStates::LoadAndStart || !GetScene().IsPlaying()) return;
     mLoadingState = LoadingStates::Processing;
@@ -28,6 +31,7 @@ void LoadableComponent::LoadComponent() {
 }
 
 void LoadableComponent::DestroyComponent() {
+    const Engine::Scene::CallScope calls(GetScene());
     if (mLoadingState == LoadingStates::Processing || mLoadingState == LoadingStates::Destroyed) return;
     if (!GetScene().IsPlaying()) return;
     mLoadingState = LoadingStates::Processing;
@@ -36,11 +40,13 @@ void LoadableComponent::DestroyComponent() {
 }
 
 void LoadableComponent::LoadAllComponents() {
+    const Engine::Scene::CallScope calls(GetScene());
     Loaded(GetObject().GetComponentsInTree<LoadableComponent>());
 }
 
 void LoadableComponent::LoadAllComponents(ObjectRef sourceObject) {
     if (!sourceObject) return;
+    const Engine::Scene::CallScope calls(sourceObject->GetScene());
     const bool wasActive = sourceObject->IsActiveSelf();
     sourceObject->SetActive(true);
     for (Engine::Transform* child : sourceObject->GetTransform().Children().Snapshot()) LoadAllComponents(child);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene/Scene.h"
 #include "framework/Common/Toolkit/Lookup.h"
 
 namespace Corvand::Common {
@@ -149,6 +150,9 @@ private:
     }
     template <class T>
     static std::vector<T*> Loaded(std::vector<T*> components) {
+        if (components.empty()) return components;
+        // A scene change asked for by one of them waits for the others.
+        const Engine::Scene::CallScope calls(components.front()->GetScene());
         for (T* component : components) Loaded(component);
         return components;
     }

@@ -58,6 +58,21 @@ std::vector<Path2D> Figure::Outline() const {
     return outline;
 }
 
+std::optional<Figure::Box> Figure::Bounds() const {
+    std::optional<Box> bounds;
+    for (std::size_t i = 0; i < PieceCount(); ++i) {
+        const Piece piece = PieceAt(i);
+        if (!piece.IsUsable) continue;
+        for (int j = 0; j < piece.Count; ++j) {
+            const Vec2 corner(piece.Corners[j].x, piece.Corners[j].y);
+            if (!bounds) bounds = Box{corner, corner};
+            bounds->Lower = glm::min(bounds->Lower, corner - mRadius);
+            bounds->Upper = glm::max(bounds->Upper, corner + mRadius);
+        }
+    }
+    return bounds;
+}
+
 bool Figure::IsWithin(float distance, const Figure& other) const {
     for (std::size_t i = 0; i < PieceCount(); ++i) {
         const Piece piece = PieceAt(i);

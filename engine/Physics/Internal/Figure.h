@@ -16,7 +16,15 @@ public:
         float Radius = 0;
     };
 
+    struct Box {
+        Vec2 Lower;
+        Vec2 Upper;
+    };
+
     Figure(ColliderShape shape, const Pose& pose, const Vec3& scale);
+
+    /// Around all that IsWithin measures from, its radius included; none when no part lies where it can touch.
+    std::optional<Box> Bounds() const;
 
     /// None for boxes and polygons.
     std::optional<Circle> AsCircle() const;

@@ -11,6 +11,8 @@ using Engine::Search;
 std::nullptr_t Destroy(ObjectRef target, bool) {
     if (!target) return nullptr;
     Detail::LogDestruction(target);
+    // The destroying hooks may ask for a scene change, which must wait until the whole tree is through them.
+    const Engine::Scene::CallScope calls(target->GetScene());
     for (LoadableComponent* loadable : target->GetComponentsInTree<LoadableComponent>(Search::IncludeInactive)) {
         loadable->DestroyComponent();
     }
@@ -22,6 +24,7 @@ std::nullptr_t Destroy(ObjectRef target, bool) {
 
 std::nullptr_t DestroyChildren(ObjectRef target, bool) {
     if (!target) return nullptr;
+    const Engine::Scene::CallScope calls(target->GetScene());
     for (Engine::Transform* transform : target->GetComponentsInTree<Engine::Transform>(Search::IncludeInactive)) {
         if (target != transform) Destroy(transform);
     }

@@ -1,6 +1,7 @@
 #include "framework/Visuals/Interactors/ColliderInteractorHolder.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Device/Device.h"
 #include "engine/Physics/Physics2D.h"
@@ -21,6 +22,9 @@ bool WentDown(Engine::Key key) {
 bool Contains(const InteractorList& list, const ColliderInteractor* interactor) {
     return std::ranges::find(list, interactor) != list.end();
 }
+
+/// For membership tests alone: looked up, never walked.
+using InteractorSet = std::unordered_set<const ColliderInteractor*>;
 
 }  // namespace
 
@@ -85,12 +89,11 @@ InteractorList ColliderInteractorHolder::CollectInteractorsAround(const Engine::
         GetScene().System<Engine::Physics2D>().OverlapCircle(position, InteractivePointSize, InteractiveLayerMask);
     Common::Toolkit::OrderComponentsInZ(colliders, true);
 
-    InteractorList tested;
+    InteractorSet tested;
     InteractorList secondary;
     for (const Engine::Collider2D* collider : colliders) {
         auto* interactor = collider->GetObject().IsActive() ? LoadComponent<ColliderInteractor>(collider) : nullptr;
-        if (!interactor || Contains(tested, interactor)) continue;
-        tested.push_back(interactor);
+        if (!interactor || !tested.insert(interactor).second) continue;
         const ColliderInteractor::Hit hit = interactor->TestHit(position, InteractivePointSize);
         if (hit == ColliderInteractor::Hit::Primary) list.push_back(interactor);
         if (hit == ColliderInteractor::Hit::Secondary) secondary.push_back(interactor);
@@ -149,8 +152,9 @@ void ColliderInteractorHolder::ReportHovering(const Pass& pass) {
     for (ColliderInteractor* interactor : pass.Under) {
         if (interactor->OnColliderInteractorIsOverOn(pass.Position, !pass.IsKeyDown, level)) ++level;
     }
+    const InteractorSet under(pass.Under.begin(), pass.Under.end());
     for (ColliderInteractor* interactor : pass.All) {
-        if (!Contains(pass.Under, interactor)) interactor->OnColliderInteractorIsOverOn(pass.Position, false, -1);
+        if (!under.contains(interactor)) interactor->OnColliderInteractorIsOverOn(pass.Position, false, -1);
     }
     pass.CallActive(&ColliderInteractor::OnColliderInteractorIsAfterOverChecking);
 }

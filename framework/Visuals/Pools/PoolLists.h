@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,7 +15,7 @@
 namespace Corvand::Visuals {
 
 /// The policy of every pool. An entry is free, used, or reusing: handed back, but still playing. Requests and
-/// hand-backs allocate nothing.
+/// hand-backs allocate nothing, and cost the same however large the pool is.
 template <class T>
 class PoolLists {
 public:
@@ -21,6 +23,7 @@ public:
     explicit PoolLists(std::string_view noun) : mNoun(noun) {}
 
     void AddFree(T& entry) {
+        mUsedPlaces.try_emplace(&entry, NotUsed);
         mFree.push_back(&entry);
         mUsed.reserve(mFree.capacity());
         mReusing.reserve(mFree.capacity());
@@ -32,7 +35,8 @@ public:
             T* entry = mFree.back();
             mFree.pop_back();
             if (!entry) continue;
-            mUsed.push_back(entry);
+            mUsedPlaces[entry] = mUsed.size();
+            mUsed.push_back({entry, entry});
             return entry;
         }
         Engine::Log::Warning(
@@ -42,34 +46,60 @@ public:
 
     /// Throws for an entry that is not in use.
     void HandBack(T& entry) {
-        const auto used = std::ranges::find(mUsed, &entry, &Engine::Handle<T>::Get);
-        if (used == mUsed.end()) throw Engine::Error(fmt::format("This {} is not allocated here!", mNoun));
-        mUsed.erase(used);
+        const auto place = mUsedPlaces.find(&entry);
+        const std::size_t index = place == mUsedPlaces.end() ? NotUsed : place->second;
+        // The check of the handle refuses a newcomer at the address of an entry that was destroyed while in use.
+        if (index >= mUsed.size() || mUsed[index].Entry.Get() != &entry) {
+            throw Engine::Error(fmt::format("This {} is not allocated here!", mNoun));
+        }
+        place->second = NotUsed;
+        // The used entries have no order that anyone sees, so the last one fills the gap.
+        if (index + 1 < mUsed.size()) {
+            mUsed[index] = mUsed.back();
+            const auto moved = mUsedPlaces.find(mUsed[index].Address);
+            if (moved != mUsedPlaces.end() && moved->second == mUsed.size() - 1) moved->second = index;
+        }
+        mUsed.pop_back();
         mReusing.push_back(&entry);
     }
 
     /// Frees the reusing entries that are no longer busy, the latest first, and gives each to `putAway`.
     template <class IsBusy, class PutAway>
     void Reclaim(IsBusy isBusy, PutAway putAway) {
-        for (std::size_t i = mReusing.size(); i-- > 0;) {
+        // Those that stay move up to the end of the walked part, in their order, and the rest is cut off once.
+        const std::size_t walked = mReusing.size();
+        std::size_t kept = walked;
+        for (std::size_t i = walked; i-- > 0;) {
             T* entry = mReusing[i];
-            if (!entry || isBusy(*entry)) continue;
-            mReusing.erase(mReusing.begin() + i);
+            if (!entry || isBusy(*entry)) {
+                if (--kept != i) mReusing[kept] = mReusing[i];
+                continue;
+            }
             mFree.push_back(entry);
             putAway(*entry);
         }
+        mReusing.erase(mReusing.begin(), mReusing.begin() + static_cast<std::ptrdiff_t>(kept));
     }
 
     /// What is reusing may still finish.
     void ForgetFreeAndUsed() {
         mFree.clear();
         mUsed.clear();
+        mUsedPlaces.clear();
     }
 
 private:
+    static constexpr std::size_t NotUsed = std::numeric_limits<std::size_t>::max();
+
+    struct Used {
+        Engine::Handle<T> Entry;
+        const T* Address;  ///< Its key in mUsedPlaces, which outlives the entry.
+    };
+
     std::string_view mNoun;
     std::vector<Engine::Handle<T>> mFree;
-    std::vector<Engine::Handle<T>> mUsed;
+    std::vector<Used> mUsed;                                ///< In no particular order.
+    std::unordered_map<const T*, std::size_t> mUsedPlaces;  ///< Each entry's index in mUsed; looked up, never walked.
     std::vector<Engine::Handle<T>> mReusing;
 };
 

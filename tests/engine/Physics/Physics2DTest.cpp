@@ -322,4 +322,64 @@ TEST_F(Physics2DTest, NonsenseLeavesTheRestOfTheWorldWorking) {
     EXPECT_THAT(Scene().System<Physics2D>().OverlapCircle({-25, 0}, 1, LayerMask::All()), ElementsAre(&floor));
 }
 
+TEST_F(Physics2DTest, AnOverlapQueryFindsWhatTestingEveryRunningColliderFindsInTheSameOrder) {
+    Random& random = Device().Random();
+    std::vector<Collider2D*> all{&Floor()};
+    const auto anywhere = [&](float reach) { return Vec2(random.Range(-reach, reach), random.Range(-reach, reach)); };
+    for (int i = 0; i < 60; ++i) {
+        const Vec2 center = anywhere(8);
+        Collider2D* collider = nullptr;
+        if (i % 3 == 0) collider = &Box(center, Vec2(random.Range(0.1f, 3.0f)));
+        if (i % 3 == 1) collider = &Fixed<CircleCollider2D>({center, 0});
+        if (i % 3 == 2) collider = &Polygon(center, {{{0, 0}, {2, 0}, {0, 1}}});
+        collider->IsTrigger = i % 5 == 0;
+        collider->GetObject().SetLayer(i % 4);
+        if (i % 7 == 0) Loose<Body2D>(*collider);
+        all.push_back(collider);
+    }
+    std::vector<Collider2D*> running;  ///< In the order in which they began to run.
+    const auto note = [&] {
+        std::erase_if(running, [](Collider2D* collider) { return !collider->IsRunning(); });
+        for (Collider2D* collider : all) {
+            if (collider->IsRunning() && std::ranges::find(running, collider) == running.end())
+                running.push_back(collider);
+        }
+    };
+    note();
+
+    for (int round = 0; round < 40 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (int change = 0; change < 8; ++change) {
+            Collider2D& collider = *all[random.Range(0, static_cast<int>(all.size()))];
+            Transform& transform = collider.GetTransform();
+            switch (random.Range(0, 7)) {
+                case 0: transform.SetPosition({anywhere(8), 0}); break;
+                case 1: transform.SetEulerAngles({0, 0, random.Range(0.0f, 360.0f)}); break;
+                case 2: transform.SetLocalScale(Vec3(random.Range(0, 3) * 0.5f)); break;
+                case 3: collider.Offset = anywhere(1); break;
+                case 4: collider.SetEnabled(!collider.IsEnabled()); break;
+                case 5:
+                    if (auto* body = collider.GetObject().GetComponent<Body2D>()) body->SetEnabled(!body->IsEnabled());
+                    break;
+                default: collider.GetObject().SetActive(!collider.GetObject().IsActiveSelf()); break;
+            }
+            if (auto* circle = dynamic_cast<CircleCollider2D*>(&collider)) circle->Radius = random.Range(0.0f, 2.0f);
+            note();
+        }
+        if (round % 4 == 0) Step();
+
+        for (int probe = 0; probe < 10; ++probe) {
+            const Vec2 center = probe == 0 ? Vec2(std::nanf("")) : anywhere(10);
+            const float radius = probe == 1 ? 1e6f : random.Range(0.0f, 2.0f);
+            const LayerMask layers = probe % 2 ? LayerMask::All() : LayerMask::Of(probe % 4);
+            std::vector<Collider2D*> expected;
+            for (Collider2D* collider : running) {
+                if (layers.Contains(collider->GetObject().Layer()) && collider->Overlaps(center, radius))
+                    expected.push_back(collider);
+            }
+            EXPECT_EQ(Scene().System<Physics2D>().OverlapCircle(center, radius, layers), expected);
+        }
+    }
+}
+
 }  // namespace

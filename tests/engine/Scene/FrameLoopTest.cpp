@@ -202,6 +202,87 @@ TEST_F(FrameLoop, ASceneChangeAskedForWhileLoadingWaitsForTheFirstFrame) {
     EXPECT_EQ(Scene().ObjectCount(), 1u);
 }
 
+/// Asks for the scene "Next" from whichever of its start-up calls, or its bindable operation, the test names.
+class Switcher : public Component {
+public:
+    struct Moment {
+        std::string Call;
+    };
+
+    void Switch() { SwitchIf("Switch"); }
+
+    static void Describe(Fields<Switcher>& fields) { fields.AddOperation("Switch", &Switcher::Switch); }
+
+protected:
+    void OnCreate() override { SwitchIf("Create"); }
+    void OnEnable() override { SwitchIf("Enable"); }
+
+private:
+    void SwitchIf(std::string_view call) {
+        if (GetScene().Shared<Moment>().Call == call) GetScene().Load("Next");
+        // Reads the object after asking, as start-up code does.
+        GetScene().Shared<Testing::Trace>().push_back(GetObject().Name() + ".Switcher" + std::string(call));
+    }
+};
+
+/// A way for start-up code outside a frame to wake a Switcher on "old", which is active and has a Probe behind its
+/// Switcher, unless the name says that the object or its parent starts inactive or the Switcher disabled.
+struct Waking {
+    const char* Name;
+    const char* Call;  ///< The Switcher's call that asks for the change.
+    std::function<void(SceneObject& old)> Wake;
+};
+
+void PrintTo(const Waking& waking, std::ostream* out) {
+    *out << waking.Name << " (" << waking.Call << ")";
+}
+
+class StartUpSceneChange : public Testing::SceneTest, public testing::WithParamInterface<Waking> {};
+
+TEST_P(StartUpSceneChange, WaitsForTheCallToEndAndThenReplacesEverything) {
+    const std::string_view name = GetParam().Name;
+    Scene().Assets().AddFile("Next.yaml", "children: [{ name: fresh }]");
+    SceneObject& parent = Scene().CreateObject("parent");
+    const bool isBelowParent = name.ends_with("parent") || name.starts_with("re-");
+    SceneObject& old = Scene().CreateObject("old", isBelowParent ? &parent.GetTransform() : nullptr);
+    parent.SetActive(false);
+    old.SetActive(!name.starts_with("activating an"));
+    if (!name.starts_with("adding")) old.AddComponent<Switcher>().SetEnabled(!name.starts_with("enabling"));
+    old.AddComponent<Probe>();
+    Scene().Shared<Switcher::Moment>().Call = GetParam().Call;
+
+    GetParam().Wake(old);
+    EXPECT_EQ(Scene().Name(), "Next");
+    EXPECT_TRUE(Scene().Find("fresh"));
+    EXPECT_EQ(Scene().ObjectCount(), 1u);
+    EXPECT_THAT(Probe::TakeTrace(), testing::Contains("old.Destroy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameLoop, StartUpSceneChange,
+    testing::Values(Waking{"adding a component", "Create", [](SceneObject& old) { old.AddComponent<Switcher>(); }},
+                    Waking{"activating an object", "Create", [](SceneObject& old) { old.SetActive(true); }},
+                    Waking{"activating an object", "Enable", [](SceneObject& old) { old.SetActive(true); }},
+                    Waking{"activating its parent", "Enable", [](SceneObject& old) { old.Parent()->SetActive(true); }},
+                    Waking{"re-parenting an object", "Create",
+                           [](SceneObject& old) { old.GetTransform().SetParent(nullptr); }},
+                    Waking{"enabling a component", "Enable",
+                           [](SceneObject& old) { old.GetComponent<Switcher>()->SetEnabled(true); }},
+                    Waking{"creating an object", "Create", [](SceneObject& old) { old.GetScene().Copy(old); }},
+                    Waking{"invoking a binding", "Switch",
+                           [](SceneObject& old) {
+                               Binding binding;
+                               binding.Add(*old.GetComponent<Switcher>(), "Switch");
+                               binding.Add(*old.GetComponent<Switcher>(), "Switch");
+                               binding.Invoke();
+                           }}),
+    [](const testing::TestParamInfo<Waking>& info) {
+        std::string name = fmt::format("{}_{}", info.param.Name, info.param.Call);
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
 TEST_F(FrameLoop, ATransformNeverRunsSoItLeavesNothingBehind) {
     std::string marks;
     Transform& transform = Scene().CreateObject("plain").GetTransform();

@@ -86,6 +86,34 @@ Hen: { from: Egg }
     }
 };
 
+TEST_F(SceneFiles, PathsAmongManyChildrenFindTheFirstOfANameAndFollowRenames) {
+    // Forty children under P, with every name twice; each points at the first of the name after its own.
+    std::string children;
+    for (int i = 0; i < 40; ++i)
+        children += fmt::format("{{ name: N{}, Lamp: {{ Twin: ../N{} }} }}, ", i % 20, (i + 1) % 20);
+    LoadText(fmt::format(R"(
+children:
+  - name: P
+    children: [{}]
+    overrides: {{ N3: {{ name: Renamed }}, Renamed: {{ Lamp: {{ Watts: 7 }} }}, N4: {{ Lamp: {{ Twin: ./../Renamed }} }} }}
+  - {{ name: Q, Lamp: {{ Twin: /P/N5 }} }})",
+                         children));
+    const std::vector<Transform*> kids = ObjectAt("P").GetTransform().Children().Snapshot();
+    ASSERT_EQ(kids.size(), 40u);
+    const auto lampOf = [&](int i) { return kids[i]->GetObject().GetComponent<Lamp>(); };
+    for (int i = 0; i < 40; ++i) {
+        // References are followed once the whole tree stands, so the first N3 is the one that kept its name.
+        const int twin = (i + 1) % 20 == 3 ? 23 : (i + 1) % 20;
+        if (i == 4) continue;
+        EXPECT_EQ(lampOf(i)->Twin.Get(), lampOf(twin)) << i;
+    }
+    EXPECT_EQ(kids[3]->GetObject().Name(), "Renamed");
+    EXPECT_EQ(lampOf(3)->Watts, 7);
+    EXPECT_EQ(lampOf(23)->Watts, 0);
+    EXPECT_EQ(lampOf(4)->Twin.Get(), lampOf(3));
+    EXPECT_EQ(ComponentAt<Lamp>("Q").Twin.Get(), lampOf(5));
+}
+
 TEST_F(SceneFiles, OverridesChangeOnlyWhatTheyNameAndReferencesStayInsideTheirTemplate) {
     LoadText(R"(
 children:

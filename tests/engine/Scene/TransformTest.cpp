@@ -94,5 +94,35 @@ TEST_F(Transforms, CyclesAreRefusedAndSiblingsReorder) {
     EXPECT_EQ(Child.SiblingIndex(), 2);
 }
 
+TEST_F(Transforms, SiblingIndicesFollowEveryMoveWithinAndBetweenParents) {
+    Random& random = Device().Random();
+    Transform& other = Scene().CreateObject("other").GetTransform();
+    std::vector<Transform*> all{&Child};
+    for (int i = 0; i < 30; ++i) all.push_back(&Scene().CreateObject("", &Parent).GetTransform());
+    std::array<std::vector<Transform*>, 2> expected{Parent.Children().Snapshot(), {}};
+    std::array<Transform*, 2> parents{&Parent, &other};
+
+    for (int round = 0; round < 500 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        Transform& moved = *all[random.Range(0, static_cast<int>(all.size()))];
+        const int from = moved.Parent() == &Parent ? 0 : 1;
+        std::erase(expected[from], &moved);
+        if (random.Range(0, 4) == 0) {
+            moved.SetParent(parents[1 - from]);
+            expected[1 - from].push_back(&moved);
+        } else {
+            const int index = random.Range(-2, static_cast<int>(expected[from].size()) + 3);
+            moved.SetSiblingIndex(index);
+            const auto place = std::min<std::size_t>(std::max(index, 0), expected[from].size());
+            expected[from].insert(expected[from].begin() + static_cast<std::ptrdiff_t>(place), &moved);
+        }
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(parents[side]->Children().Snapshot(), expected[side]);
+            if (random.Range(0, 2) == 0) continue;
+            for (std::size_t i = 0; i < expected[side].size(); ++i) EXPECT_EQ(expected[side][i]->SiblingIndex(), i);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -15,6 +15,7 @@ struct HookCalls : std::vector<std::string> {};
 class Probe : public Corvand::Common::LoadableComponent {
 public:
     std::function<void()> WhileLoading;
+    std::function<void()> WhileDestroying;
 
 protected:
     void OnComponentIsAwaking() override { Note("awake "); }
@@ -23,7 +24,10 @@ protected:
         if (WhileLoading) WhileLoading();
     }
     void OnComponentIsLoaded() override { Note("loaded "); }
-    void OnComponentIsDestroying() override { Note("destroy "); }
+    void OnComponentIsDestroying() override {
+        Note("destroy ");
+        if (WhileDestroying) WhileDestroying();
+    }
 
 private:
     void Note(const char* hook) { GetScene().Shared<HookCalls>().push_back(hook + GetObject().Name()); }

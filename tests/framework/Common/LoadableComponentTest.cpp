@@ -1,5 +1,6 @@
 #include "framework/Common/InactivateOnReset.h"
 #include "framework/Common/LoadableComponent.h"
+#include "framework/Common/Toolkit/Destruction.h"
 #include "tests/framework/Common/LifecycleTest.h"
 
 namespace {
@@ -124,5 +125,42 @@ TEST_F(Lifecycle, InactivateOnResetOutlastsLoading) {
     probe.LoadComponent();
     EXPECT_FALSE(probe.GetObject().IsActiveSelf());
 }
+
+/// A step of the lifecycle that start-up code outside a frame runs on the tree A (two probes) > B (one probe), where
+/// A's first probe asks for another scene from one of its hooks.
+struct LifecycleStep {
+    const char* Name;
+    std::function<void(Engine::SceneObject& a)> Run;
+};
+
+void PrintTo(const LifecycleStep& step, std::ostream* out) {
+    *out << step.Name;
+}
+
+class StartUpSceneChange : public Testing::LifecycleTest, public testing::WithParamInterface<LifecycleStep> {};
+
+TEST_P(StartUpSceneChange, WaitsUntilTheStepIsThroughTheWholeTree) {
+    Scene().Assets().AddFile("Next.yaml", "children: [{ name: fresh }]");
+    Probe& first = Add("A");
+    first.GetObject().AddComponent<Probe>();
+    Add("B", &first.GetObject());
+    first.WhileLoading = first.WhileDestroying = [this] { Scene().Load("Next"); };
+
+    GetParam().Run(first.GetObject());
+    EXPECT_EQ(Scene().Name(), "Next");
+    EXPECT_TRUE(Scene().Find("fresh"));
+    EXPECT_EQ(Scene().ObjectCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, StartUpSceneChange,
+    testing::Values(LifecycleStep{"LoadingTheLastComponentOfAnObject",
+                                  [](Engine::SceneObject& a) { a.GetComponents<Probe>()[1]->LoadComponent(); }},
+                    LifecycleStep{"LoadingATree",
+                                  [](Engine::SceneObject& a) { a.GetComponent<Probe>()->LoadAllComponents(); }},
+                    LifecycleStep{"LoadingATreeFromItsRoot",
+                                  [](Engine::SceneObject& a) { LoadableComponent::LoadAllComponents(&a); }},
+                    LifecycleStep{"DestroyingATree", [](Engine::SceneObject& a) { Toolkit::Destroy(&a); }}),
+    [](const testing::TestParamInfo<LifecycleStep>& info) { return std::string(info.param.Name); });
 
 }  // namespace
