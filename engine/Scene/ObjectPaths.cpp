@@ -2,22 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/PathSteps.h"
 
 namespace Engine {
 
 SceneObject* ObjectPaths::Find(const SceneObject& start, std::string_view path) const {
-    SceneObject* object = &start.GetTransform().GetObject();
-    while (object && !path.empty()) {
-        const std::string_view step = path.substr(0, path.find('/'));
-        path.remove_prefix(std::min(path.size(), step.size() + 1));
-        if (step == "..") {
-            object = object->Parent();
-        } else if (step != ".") {
-            object = ChildNamed(*object, step);
-        }
-    }
-    return object;
+    const auto childNamed = [this](const SceneObject& parent, std::string_view name) {
+        return ChildNamed(parent, name);
+    };
+    return FollowPath(&start.GetTransform().GetObject(), path, childNamed);
 }
 
 SceneObject* ObjectPaths::ChildNamed(const SceneObject& parent, std::string_view name) const {

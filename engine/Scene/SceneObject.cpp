@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Scene/PathSteps.h"
 #include "engine/Scene/Scene.h"
 
 namespace Engine {
@@ -57,17 +58,7 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
-    SceneObject* object = &mTransform->GetObject();
-    while (object && !path.empty()) {
-        const std::string_view step = path.substr(0, path.find('/'));
-        path.remove_prefix(std::min(path.size(), step.size() + 1));
-        if (step == "..") {
-            object = object->Parent();
-        } else if (step != ".") {
-            object = FindChildNamed(*object, step);
-        }
-    }
-    return object;
+    return FollowPath(&mTransform->GetObject(), path, FindChildNamed);
 }
 
 SceneObject* SceneObject::FindDescendant(std::string_view name) const {
