@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,15 @@ public:
         mMembers[place->second] = nullptr;
         mPlaces.erase(place);
         ++mGaps;
+    }
+
+    std::size_t Size() const { return mPlaces.size(); }
+
+    /// In the order of joining, without those that left. Good until the next Join or Leave: a walk over it must let
+    /// nobody join or leave on the way.
+    std::span<T* const> Members() {
+        CloseGaps();
+        return mMembers;
     }
 
     /// Also reaches those that join on the way. Walks do not nest.

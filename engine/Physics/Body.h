@@ -57,7 +57,6 @@ private:
     Dynamics mDynamics;                    ///< What the actor was made with.
     std::vector<const ActorPart*> mParts;  ///< Gathered for a step that has to make the actor.
     std::vector<Collider*> mColliders;     ///< Those that belong to it, in no particular order.
-    std::size_t mWorldIndex = 0;
     Motion mMotion;
     Pose mPose;
     Pose mPreviousPose;

@@ -52,7 +52,6 @@ private:
     std::uint64_t mSeenBodiesRevision = 0;
     ActorPart mPart;  ///< Without a Source while the collider takes no part in the simulation.
     std::unique_ptr<Actor> mStaticActor;
-    std::size_t mWorldIndex = 0;
     std::size_t mIndexInBody = 0;
 };
 

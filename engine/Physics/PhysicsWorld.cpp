@@ -16,26 +16,6 @@ std::pair<std::int64_t, std::int64_t> IdsOf(const Collider& one, const Collider&
 
 }  // namespace
 
-template <class T>
-void PhysicsWorld::Join(std::vector<T*>& members, T& member) {
-    member.mWorldIndex = members.size();
-    members.push_back(&member);
-}
-
-template <class T>
-void PhysicsWorld::Leave(std::vector<T*>& members, std::size_t& gaps, const T& member) {
-    members[member.mWorldIndex] = nullptr;
-    ++gaps;
-}
-
-/// Keeps the order.
-template <class T>
-void PhysicsWorld::Close(std::vector<T*>& members, std::size_t& gaps) {
-    if (std::exchange(gaps, 0) == 0) return;
-    std::erase(members, nullptr);
-    for (std::size_t i = 0; i < members.size(); ++i) members[i]->mWorldIndex = i;
-}
-
 PhysicsWorld::Touch::Touch(Collider& one, Collider& other) : Ids(IdsOf(one, other)), First(&one), Second(&other) {
     if (one.InstanceId() != Ids.first) std::swap(First, Second);
 }
@@ -46,20 +26,19 @@ void PhysicsWorld::OnFrameBegin(float) {
 }
 
 void PhysicsWorld::OnPhysicsStep(float seconds) {
-    CloseGaps();
     // The library solves in an order that depends on all that it has ever held, so new bodies get a new world.
-    if (Rules != mSimulatedRules || std::ranges::none_of(mBodies, &Body::mWasStepped)) DiscardSimulation();
-    if (mBodies.empty()) return mTouches.clear();
+    if (Rules != mSimulatedRules || std::ranges::none_of(mBodies.Members(), &Body::mWasStepped)) DiscardSimulation();
+    if (mBodies.Size() == 0) return mTouches.clear();
 
     PrepareStep();
-    if (std::exchange(mIsDisturbed, false) || !std::ranges::all_of(mBodies, &Body::IsSleeping)) {
+    if (std::exchange(mIsDisturbed, false) || !std::ranges::all_of(mBodies.Members(), &Body::IsSleeping)) {
         const auto start = std::chrono::steady_clock::now();
         mReportedPairs.clear();
         mSimulation->Step(seconds, mReportedPairs);
         mLibraryTime += std::chrono::steady_clock::now() - start;
         FindNewTouches();
     }
-    for (Body* body : mBodies) body->FinishStep();
+    for (Body* body : mBodies.Members()) body->FinishStep();
 }
 
 void PhysicsWorld::OnContacts() {
@@ -71,21 +50,15 @@ void PhysicsWorld::OnContacts() {
 }
 
 void PhysicsWorld::OnPhysicsDone(float stepRatio) {
-    CloseGaps();
-    for (Body* body : mBodies) body->Show(stepRatio);
+    for (Body* body : mBodies.Members()) body->Show(stepRatio);
 }
 
 bool PhysicsWorld::HaveJustMet(const Collider& one, const Collider& other) const {
     return std::ranges::find(mBegunThisFrame, IdsOf(one, other), &Touch::Ids) != mBegunThisFrame.end();
 }
 
-std::span<Collider* const> PhysicsWorld::Colliders() const {
-    CloseGaps();
-    return mColliders;
-}
-
 void PhysicsWorld::Add(Body& body) {
-    Join(mBodies, body);
+    mBodies.Join(body);
     ++mBodiesRevision;
 }
 
@@ -95,21 +68,16 @@ void PhysicsWorld::Remove(Body& body) {
         collider->mBody = nullptr;
     }
     body.DropActor();
-    Leave(mBodies, mBodyGaps, body);
+    mBodies.Leave(body);
     ++mBodiesRevision;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    Join(mColliders, collider);
+    mColliders.Join(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    Leave(mColliders, mColliderGaps, collider);
-}
-
-void PhysicsWorld::CloseGaps() const {
-    Close(mBodies, mBodyGaps);
-    Close(mColliders, mColliderGaps);
+    mColliders.Leave(collider);
 }
 
 Body* PhysicsWorld::FindBodyOf(const SceneObject& object) const {
@@ -129,29 +97,27 @@ void PhysicsWorld::Drop(std::unique_ptr<Actor>& actor) {
 
 void PhysicsWorld::DiscardSimulation() {
     if (!mSimulation) return;
-    CloseGaps();
-    for (Body* body : mBodies) body->DropActor();
-    for (Collider* collider : mColliders) collider->mStaticActor.reset();
+    for (Body* body : mBodies.Members()) body->DropActor();
+    for (Collider* collider : mColliders.Members()) collider->mStaticActor.reset();
     mSimulation.reset();
 }
 
 void PhysicsWorld::PrepareStep() {
-    CloseGaps();
     if (!mSimulation) {
         mSimulatedRules = Rules;
         mSimulation = CreateSimulation();
     }
 
     // First every outdated actor goes, then the missing ones are made from what is there now.
-    for (Body* body : mBodies) {
+    for (Body* body : mBodies.Members()) {
         body->FollowTransform();
         const Dynamics dynamics = body->CheckedDynamics();
         if (std::exchange(body->mDynamics, dynamics) != dynamics) body->DropActor();
         body->mParts.clear();
     }
-    for (Collider* collider : mColliders) collider->Refresh();
-    for (Collider* collider : mColliders) collider->PrepareStep(*mSimulation);
-    for (Body* body : mBodies) body->PrepareStep(*mSimulation);
+    for (Collider* collider : mColliders.Members()) collider->Refresh();
+    for (Collider* collider : mColliders.Members()) collider->PrepareStep(*mSimulation);
+    for (Body* body : mBodies.Members()) body->PrepareStep(*mSimulation);
 }
 
 void PhysicsWorld::FindNewTouches() {

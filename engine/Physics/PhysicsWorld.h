@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Handle.h"
+#include "engine/Core/Roster.h"
 #include "engine/Physics/Simulation.h"
 #include "engine/Scene/SceneSystem.h"
 
@@ -23,8 +24,8 @@ public:
     PhysicsRules Rules;
 
     /// Running components.
-    int BodyCount() const { return static_cast<int>(mBodies.size() - mBodyGaps); }
-    int ColliderCount() const { return static_cast<int>(mColliders.size() - mColliderGaps); }
+    int BodyCount() const { return static_cast<int>(mBodies.Size()); }
+    int ColliderCount() const { return static_cast<int>(mColliders.Size()); }
     /// Real time spent in the library's steps so far, for benchmarks.
     double LibrarySeconds() const { return mLibraryTime.count(); }
 
@@ -35,7 +36,7 @@ public:
 
 protected:
     /// In the order in which they began to run.
-    std::span<Collider* const> Colliders() const;
+    std::span<Collider* const> Colliders() const { return mColliders.Members(); }
     /// Whether a contact between the two began in one of this frame's steps.
     bool HaveJustMet(const Collider& one, const Collider& other) const;
 
@@ -51,13 +52,6 @@ private:
         Handle<Collider> Second;
     };
 
-    template <class T>
-    static void Join(std::vector<T*>& members, T& member);
-    template <class T>
-    static void Leave(std::vector<T*>& members, std::size_t& gaps, const T& member);
-    template <class T>
-    static void Close(std::vector<T*>& members, std::size_t& gaps);
-
     virtual std::unique_ptr<Simulation> CreateSimulation() const = 0;
     virtual void SendContact(SceneObject& receiver, Collider& own, Collider& other) const = 0;
 
@@ -68,18 +62,14 @@ private:
     Body* FindBodyOf(const SceneObject& object) const;
     void Drop(std::unique_ptr<Actor>& actor);
 
-    /// Closes the gaps that those which stopped running left in the lists, so that a walk meets none.
-    void CloseGaps() const;
     void DiscardSimulation();
     void PrepareStep();
     void FindNewTouches();
     void Tell(Collider& own, Collider& other) const;
 
-    // Each member knows its index, so that leaving only leaves a gap; the gaps close before the next walk.
-    mutable std::vector<Body*> mBodies;
-    mutable std::vector<Collider*> mColliders;
-    mutable std::size_t mBodyGaps = 0;
-    mutable std::size_t mColliderGaps = 0;
+    // Leaving costs the same however many there are; the order is that of joining.
+    mutable Roster<Body> mBodies;
+    mutable Roster<Collider> mColliders;
     std::uint64_t mBodiesRevision = 1;
     std::unique_ptr<Simulation> mSimulation;
     PhysicsRules mSimulatedRules;
