@@ -8,6 +8,17 @@ std::string ToString(const Rect& rect) {
     return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.X, rect.Y, rect.Width, rect.Height);
 }
 
+Rect Rect::Around(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    Vec2 min = points.front();
+    Vec2 max = min;
+    for (const Vec2& point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return FromMinMax(min, max);
+}
+
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     Vec3 extents;
     for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vec3(matrix[axis])) * Extents[axis];

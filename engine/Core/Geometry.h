@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/Core/Maths.h"
@@ -15,6 +16,8 @@ struct Rect {
     float Height = 0;
 
     static Rect FromMinMax(const Vec2& min, const Vec2& max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    /// The smallest one that holds all the points; none at the origin for no points.
+    static Rect Around(std::span<const Vec2> points);
 
     float XMax() const { return X + Width; }
     float YMax() const { return Y + Height; }

@@ -1,6 +1,7 @@
 #include "framework/Panel/PanelCanvas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
@@ -268,19 +269,16 @@ int PanelCanvas::SortPanelsByOrder(const Panel* p1, const Panel* p2) {
 
 Engine::Rect PanelCanvas::GetWorldRect(Engine::RectTransform& rt) {
     const auto corners = rt.WorldCorners();
-    Engine::Vec2 min(corners[0]);
-    Engine::Vec2 max(corners[0]);
-    for (const Engine::Vec3& corner : corners) {
-        min = glm::min(min, Engine::Vec2(corner));
-        max = glm::max(max, Engine::Vec2(corner));
-    }
+    const std::array<Engine::Vec2, 4> flat{Engine::Vec2(corners[0]), Engine::Vec2(corners[1]), Engine::Vec2(corners[2]),
+                                           Engine::Vec2(corners[3])};
+    const Engine::Rect around = Engine::Rect::Around(flat);
     // Corners 0, 1 and 3 are the bottom left, the top left and the bottom right. When the edges lie along the world's
     // axes, the size is the own one times the scale of every object above, without the rounding of the corners.
     const bool isAlongAxes = corners[0].x == corners[1].x && corners[0].y == corners[3].y;
-    if (!isAlongAxes) return Engine::Rect::FromMinMax(min, max);
+    if (!isAlongAxes) return around;
     const Engine::Rect local = rt.LocalRect();
     const Engine::Vec2 scale = glm::abs(Engine::Vec2(rt.GetTransform().WorldScale()));
-    return {min.x, min.y, local.Width * scale.x, local.Height * scale.y};
+    return {around.X, around.Y, local.Width * scale.x, local.Height * scale.y};
 }
 
 Engine::Vec3 PanelCanvas::TransformNonUIToUI(const Engine::Vec3& posNonUI, Engine::RectTransform* rt) {

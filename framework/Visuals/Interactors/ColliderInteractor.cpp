@@ -26,17 +26,6 @@ Path2D CornersOf(const Rect& rect) {
     return {rect.Min(), {rect.XMax(), rect.Y}, rect.Max(), {rect.X, rect.YMax()}};
 }
 
-/// There is at least one point.
-Rect BoundsOf(const Path2D& points) {
-    Vec2 min = points.front();
-    Vec2 max = min;
-    for (const Vec2& point : points) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return Rect::FromMinMax(min, max);
-}
-
 /// What an object shows: the corners of a rectangle or any points around it, in the plane of an object's space.
 struct Outline {
     Path2D Points;
@@ -124,7 +113,7 @@ struct LocalMeasure {
 LocalMeasure MeasureIn(const Transform& space, ObjectRef source) {
     const Outline outline = OutlineOf(source);
     if (outline.Points.empty()) return {};
-    const Rect area = BoundsOf(outline.In(&space));
+    const Rect area = Rect::Around(outline.In(&space));
     const float worldRadius =
         RadiusAbout(space.PointToWorld({area.Center(), 0}), outline.In(nullptr), outline.IsRectangle);
     const Engine::Vec3 stretch = glm::abs(space.WorldScale());
@@ -183,7 +172,7 @@ void ColliderInteractor::StartColliders(bool isMeasuringSizeOnPoly) {
 void ColliderInteractor::SeekWorldRectAndRadiusOf(ObjectRef object, Rect& rect, float& radius) {
     const Outline outline = OutlineOf(object);
     const Path2D points = outline.In(nullptr);
-    rect = points.empty() ? Rect() : BoundsOf(points);
+    rect = Rect::Around(points);
     radius = points.empty() ? 0 : RadiusAbout(rect.Center(), points, outline.IsRectangle);
 }
 

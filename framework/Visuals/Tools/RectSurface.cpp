@@ -1,17 +1,13 @@
 #include "framework/Visuals/Tools/RectSurface.h"
 
+#include <array>
+
 namespace Corvand::Common {
 
 Engine::Rect RectSurface::WorldRect() const {
-    Engine::Vec2 min(WorldMin());
-    Engine::Vec2 max = min;
-    for (const Engine::Vec2& corner :
-         {Rect.Min(), Engine::Vec2(Rect.XMax(), Rect.Y), Rect.Max(), Engine::Vec2(Rect.X, Rect.YMax())}) {
-        const Engine::Vec2 world(GetTransform().PointToWorld({corner, 0}));
-        min = glm::min(min, world);
-        max = glm::max(max, world);
-    }
-    return Engine::Rect::FromMinMax(min, max);
+    std::array corners{Rect.Min(), Engine::Vec2(Rect.XMax(), Rect.Y), Rect.Max(), Engine::Vec2(Rect.X, Rect.YMax())};
+    for (Engine::Vec2& corner : corners) corner = GetTransform().PointToWorld({corner, 0});
+    return Engine::Rect::Around(corners);
 }
 
 }  // namespace Corvand::Common
