@@ -1,6 +1,7 @@
 #include "engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -41,12 +42,14 @@ Scene::EditMode::~EditMode() {
     reaper.Free();
 }
 
-Scene::CallScope::CallScope(Scene& scene) : mScene(scene) {
+Scene::CallScope::CallScope(Scene& scene) : mScene(scene), mUncaughtBefore(std::uncaught_exceptions()) {
     ++mScene.mOpenCallScopes;
 }
 
 Scene::CallScope::~CallScope() {
-    if (--mScene.mOpenCallScopes == 0 && !mScene.mIsBusy) mScene.LoadRequestedScene();
+    // While an exception leaves the call, the change waits for the end of the next frame instead.
+    const bool isUnwinding = std::uncaught_exceptions() > mUncaughtBefore;
+    if (--mScene.mOpenCallScopes == 0 && !mScene.mIsBusy && !isUnwinding) mScene.LoadRequestedScene();
 }
 
 Scene::Scene(std::vector<std::filesystem::path> assetFolders)

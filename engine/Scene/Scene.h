@@ -48,7 +48,8 @@ public:
 
     /// Held by code that makes or is inside components' calls outside a frame, and so holds plain pointers to objects
     /// (activation, a new component, a binding, a framework's own load or destroy steps). A scene change asked for
-    /// meanwhile waits until the outermost one ends, and then happens at once.
+    /// meanwhile waits until the outermost one ends, and then happens at once, or at the end of the next frame when
+    /// that one ends with an exception.
     class CallScope {
     public:
         explicit CallScope(Scene& scene);
@@ -58,6 +59,7 @@ public:
 
     private:
         Scene& mScene;
+        int mUncaughtBefore;
     };
 
     /// An empty scene without systems; see AddEngineModules.

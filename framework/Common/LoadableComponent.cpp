@@ -40,7 +40,6 @@ void LoadableComponent::DestroyComponent() {
 }
 
 void LoadableComponent::LoadAllComponents() {
-    const Engine::Scene::CallScope calls(GetScene());
     Loaded(GetObject().GetComponentsInTree<LoadableComponent>());
 }
 

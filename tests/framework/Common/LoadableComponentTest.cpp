@@ -152,6 +152,19 @@ TEST_P(StartUpSceneChange, WaitsUntilTheStepIsThroughTheWholeTree) {
     EXPECT_EQ(Scene().ObjectCount(), 1u);
 }
 
+TEST_F(Lifecycle, ASceneChangeAskedForByAHookThatFailsWaitsForTheNextFrame) {
+    Scene().Assets().AddFile("Next.yaml", "children: [{ name: fresh }]");
+    Probe& probe = Add("A");
+    probe.WhileLoading = [this] {
+        Scene().Load("Next");
+        throw Engine::Error("broken");
+    };
+    EXPECT_THROW(probe.LoadComponent(), Engine::Error);
+    EXPECT_EQ(probe.GetObject().Name(), "A") << "the caller that catches the failure still has its objects";
+    Step();
+    EXPECT_EQ(Scene().Name(), "Next");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lifecycle, StartUpSceneChange,
     testing::Values(LifecycleStep{"LoadingTheLastComponentOfAnObject",
