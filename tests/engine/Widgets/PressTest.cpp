@@ -105,15 +105,23 @@ TEST_F(WidgetPressTest, TheTopmostControlTakesThePressOnBothKindsOfCanvas) {
 
 // A press lands on a widget just where it is drawn: turned, below an unevenly scaled and turned parent, on both kinds
 // of canvas, and seen through a turned camera.
-using WidgetHitTest = Testing::SceneTest;
+class WidgetHitTest : public Testing::SceneTest {
+protected:
+    /// A fresh scene from `text` on a 200 × 120 screen, after one frame, and its picture.
+    Image Show(const std::string& text) {
+        Restart();
+        Device().SetScreenSize({200, 120});
+        Testing::Drawing drawing;
+        LoadText(text);
+        Step();
+        return drawing.Draw();
+    }
+};
 
 TEST_F(WidgetHitTest, APressTakesTheWidgetWhereItIsDrawn) {
     for (const char* mode : {"Overlay", "Camera"}) {
         SCOPED_TRACE(mode);
-        Restart();
-        Device().SetScreenSize({200, 120});
-        Testing::Drawing drawing;
-        LoadText(fmt::format(R"(
+        const Image picture = Show(fmt::format(R"(
 children:
   - {{ name: Eye, tag: MainCamera, rotation: [0, 0, 20], Camera: {{ Clear: Color, Background: [0, 0, 1] }} }}
   - name: Canvas
@@ -126,9 +134,7 @@ children:
         children:
           - {{ name: Red, rotation: [0, 0, -50], RectTransform: {{ Size: [50, 30] }}, CanvasImage: {{ Color: [1, 0, 0], TakesPresses: true }} }}
 )",
-                             mode));
-        Step();
-        const Image picture = drawing.Draw();
+                                               mode));
         Canvas& canvas = ComponentAt<Canvas>("Canvas");
         const Component* red = &ComponentAt<CanvasImage>("Canvas/Holder/Red");
         const auto isRed = [&](int x, int y) {
@@ -158,18 +164,13 @@ TEST_F(WidgetHitTest, ACanvasFillsTheCamerasViewBelowAnyParent) {
     for (const char* parent : {"scale: [1, 1, 1]", "rotation: [0, 0, 40], scale: [2, 2, 2]", "scale: [-1, 1, 1]",
                                "rotation: [0, 0, 30], scale: [-2, 2, 2]", "rotation: [0, 0, 20], scale: [2, 0.5, 1]"}) {
         SCOPED_TRACE(parent);
-        Restart();
-        Device().SetScreenSize({200, 120});
-        Testing::Drawing drawing;
-        LoadText(fmt::format(R"(
+        const Image picture = Show(fmt::format(R"(
 children:
   - {{ name: Eye, tag: MainCamera, rotation: [0, 0, 20], Camera: {{ Clear: Color, Background: [0, 0, 1] }} }}
   - {{ name: Rig, {}, children: [{{ name: Canvas, Canvas: {{ Mode: Camera, ReferenceSize: [200, 120] }}, children: [
       {{ RectTransform: {{ AnchorMin: 0, AnchorMax: 1, Size: [-20, -20] }}, CanvasImage: {{ Color: [1, 0, 0] }} }}] }}] }}
 )",
-                             parent));
-        Step();
-        const Image picture = drawing.Draw();
+                                               parent));
         // Red 10 pixels in from each edge, to a pixel.
         int wrong = 0;
         for (int y = 0; y < picture.Height; ++y) {
